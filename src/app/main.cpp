@@ -1,7 +1,18 @@
-#include <QApplication>
+#include "app/ovkformmain.h"
+#include "app/sharedstyles.h"
 
-int main(int argc, char** argv)
-{
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    initSharedResources();
+
+    QFont::insertSubstitution(QStringLiteral("Vera"), QStringLiteral("DejaVu Sans"));
+    QApplication::setFont(QFont(QStringLiteral("Vera"), 10));
+
+    ovkFormMain window(LinkConfig::instrument());
+    if (window.startRefused()) return ovkFormMain::showAlreadyRunning(&window);
+    window.show();
+    return app.exec();
 }

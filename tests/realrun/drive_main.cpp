@@ -77,7 +77,9 @@ private slots:
         QCOMPARE(shots.size(), before.size() + 1);
         const QString shot = shots.last();
         QVERIFY2(QRegularExpression("^\\d{17}\\.png$").match(shot).hasMatch(), qPrintable(shot));
-        QCOMPARE(QImage(QDir(panel.workDir()).filePath(shot)).size(), QSize(480, 272));
+        QImage saved; // the file shows up before its last byte is written
+        QTest::qWaitFor([&] { return saved.load(QDir(panel.workDir()).filePath(shot)); }, 3000);
+        QCOMPARE(saved.size(), QSize(480, 272));
     }
 };
 

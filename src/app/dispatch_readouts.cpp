@@ -1,0 +1,482 @@
+// The packet handlers of the THD+N, Meter, Phase, Scope, Polarity and Leq modes: finished
+// readouts, bars and traces go to the window; settings and status wait in the device state
+// for the mode's next opening.
+
+#include "app/devicestate.h"
+#include "app/modewindowtable.h"
+#include "app/ovkformmain.h"
+#include "app/packetbuffers.h"
+#include "app/packetdispatch.h"
+#include "app/packetreader.h"
+#include "screens/leq/ovkformleq.h"
+#include "screens/meter/ovkformmeter.h"
+#include "screens/phase/ovkformphase.h"
+#include "screens/polarity/ovkformpolarity.h"
+#include "screens/scope/ovkformscope.h"
+#include "screens/thd/ovkformthd.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+namespace {
+
+using namespace reportlimits;
+
+constexpr int kReadoutSize = kReadoutTextSize;
+constexpr int kShortTextSize = 10;
+
+// The four readout texts at 0, 10, 20, 30 into readoutTexts slots 0 to 3; false when the
+// last of them did not arrive.
+bool keepReadouts(const PacketReader& p) {
+    if (!p.needText(30, kReadoutSize)) return false;
+    for (int slot = 0; slot < 4; ++slot)
+        p.copyField(kReadoutSize * slot, kReadoutSize, readoutTexts[slot]);
+    return true;
+}
+
+QString readout(int slot) {
+    return fieldText(readoutTexts[slot], kReadoutSize);
+}
+
+// The windows that show level, frequency and readout texts the same way.
+template <typename Window> void showReadouts(Window* w) {
+    w->setCh1dBText(readout(0));
+    w->setCh2dBText(readout(1));
+    w->setCh1FreqText(readout(2));
+    w->setCh2FreqText(readout(3));
+}
+
+// A 20-byte text kept in the device state and handed to the window from there.
+bool keepText(const PacketReader& p, char* field, int size) {
+    if (!p.needText(0, size)) return false;
+    p.copyField(0, size, field);
+    return true;
+}
+
+// The range index of the level modes: 0..2 with the microphone, 0..3 with line input.
+void keepLevelRange(const PacketReader& p, int32_t& slot, int value) {
+    keepChoice(p, slot, value, kLevelRanges, "range index");
+}
+
+template <typename Window> void applySgState(Window* w, const int32_t* s) {
+    if (w) w->setSGState(s[0], s[1], s[2], s[3], s[4]);
+}
+
+// Eleven float64 band values, copied out (they need not be aligned in the record).
+struct BandValues {
+    explicit BandValues(const PacketReader& p) {
+        for (int i = 0; i < ovkFormLeq::kBands; ++i)
+            v[i] = p.float64At(8 * i);
+    }
+    double v[ovkFormLeq::kBands];
+};
+
+} // namespace
+
+// ---- THD+N --------------------------------------------------------------------------------
+
+void PacketDispatch::handleThdPacket(const PacketReader& p) {
+    auto* w = qobject_cast<ovkFormThd*>(main.windowAt(WindowThd));
+    switch (p.code()) {
+    case kCodeModeEntered:
+        main.on_pushButtonThd1_released();
+        break;
+    case ThdReportCh1Thd:
+    case ThdReportCh2Thd:
+        if (!p.need(8) || !w) return;
+        if (p.code() == ThdReportCh1Thd)
+            w->setCh1Thd(p.float64At(0));
+        else
+            w->setCh2Thd(p.float64At(0));
+        break;
+    case ThdReportReadouts:
+        if (keepReadouts(p) && w) showReadouts(w);
+        break;
+    case ThdReportSettings:
+        if (!p.need(9)) return;
+        keepChoice(p, state.setupValues[0], p.byteAt(0), kInputSources, "THD+N InputSource");
+        keepChoice(p, state.setupValues[1], p.byteAt(4), kUnits, "THD+N Unit");
+        keepChoice(p, state.setupValues[2], p.byteAt(8), kResponseTimes, "THD+N ResTime");
+        break;
+    case ThdReportStatus:
+        if (!p.need(6)) return;
+        keepLevelRange(p, state.micRange, p.byteAt(0));
+        state.ch1Enabled = p.flagAt(4);
+        state.ch2Enabled = p.flagAt(5);
+        break;
+    case ThdReportSgState:
+        if (keepSgState(p)) applySgState(w, state.sgState);
+        break;
+    case ThdReportSgFreqText:
+        if (p.needText(0, kSgFreqTextSize) && w) w->setSGFreqText(p.text(0, kSgFreqTextSize));
+        break;
+    case ThdReportSgOff:
+        if (w) w->setSGOff();
+        break;
+    case ThdReportSgDeviceSettings: {
+        char values[kSgDeviceSettingsSize];
+        if (copySgDeviceSettings(p, values) && w) w->applySGDeviceSettings(values);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- Meter --------------------------------------------------------------------------------
+
+void PacketDispatch::handleMeterPacket(const PacketReader& p) {
+    auto* w = qobject_cast<ovkFormMeter*>(main.windowAt(WindowMeter));
+    // The live readings go only to a window on screen.
+    auto* shown = w && w->isVisible() ? w : nullptr;
+    switch (p.code()) {
+    case kCodeModeEntered:
+        main.on_pushButtonMeter1_released();
+        break;
+    case MeterReportSettings:
+        if (!p.need(17)) return;
+        keepChoice(p, state.setupValues[0], p.byteAt(0), kInputSources, "Meter InputSource");
+        keepChoice(p, state.setupValues[1], p.byteAt(4), kUnits, "Meter Unit");
+        keepChoice(p, state.setupValues[2], p.byteAt(8), kResponseTimes, "Meter ResTime");
+        keepChoice(p, state.setupValues[3], p.byteAt(12), kWeightings, "Meter Weighting");
+        keepChoice(p, state.extraValues[3], p.byteAt(16), kMeterPeakHoldTimes, "Meter PeakHoldTime");
+        break;
+    case MeterReportReadouts:
+        if (!keepReadouts(p) || !w) return;
+        w->setCh1PdBText(readout(0));
+        w->setCh2PdBText(readout(1));
+        w->setCh1P2PdBText(readout(2));
+        w->setCh2P2PdBText(readout(3));
+        break;
+    case MeterReportStatus:
+        if (!p.need(6)) return;
+        keepLevelRange(p, state.rangeIndex, p.byteAt(0));
+        state.ch1Enabled = p.flagAt(4);
+        state.ch2Enabled = p.flagAt(5);
+        break;
+    case MeterReportPhaseText:
+        if (!keepText(p, state.extraText, kShortTextSize)) return;
+        if (w) w->setPhaseText(fieldText(state.extraText, kShortTextSize));
+        break;
+    case MeterReportSgState:
+        if (keepSgState(p)) applySgState(w, state.sgState);
+        break;
+    case MeterReportSgFreqText:
+        if (p.needText(0, kSgFreqTextSize) && w) w->setSGFreqText(p.text(0, kSgFreqTextSize));
+        break;
+    case MeterReportSgOff:
+        if (w) w->setSGOff();
+        break;
+    case MeterReportSgDeviceSettings: {
+        char values[kSgDeviceSettingsSize];
+        if (copySgDeviceSettings(p, values) && w) w->applySGDeviceSettings(values);
+        break;
+    }
+    case MeterReportCh1MaxRms:
+    case MeterReportCh2MaxRms:
+        if (!p.needText(0, kShortTextSize) || !shown) return;
+        if (p.code() == MeterReportCh1MaxRms)
+            shown->setCh1MaxRmsText(p.text(0, kShortTextSize));
+        else
+            shown->setCh2MaxRmsText(p.text(0, kShortTextSize));
+        break;
+    case MeterReportRangeKeys:
+        // Each key text is 10 bytes; the rest of the 20-byte slots stays empty.
+        if (!p.needText(kShortTextSize, kShortTextSize)) return;
+        p.copyField(0, kShortTextSize, state.rangeText);
+        std::fill(state.rangeText + kShortTextSize, state.rangeText + kKeptTextSize, '\0');
+        p.copyField(kShortTextSize, kShortTextSize, state.triggerText);
+        std::fill(state.triggerText + kShortTextSize, state.triggerText + kKeptTextSize, '\0');
+        if (w) w->setRangeButtonTexts(state.rangeText, state.triggerText);
+        break;
+    case MeterReportUnit: {
+        if (!p.need(1) || !w) return;
+        const int unit = p.byteAt(0);
+        if (!inCount(unit, kUnits)) return p.refuse("Meter unit", unit);
+        w->setUnit(unit);
+        break;
+    }
+    case MeterReportCh1Bar:
+    case MeterReportCh2Bar: {
+        if (!p.need(4) || !shown) return;
+        const int bar = p.int32At(0);
+        if (bar < 0 || bar > kMeterBarMax) return p.refuse("Meter bar", bar);
+        if (p.code() == MeterReportCh1Bar)
+            shown->setCh1Bar(bar);
+        else
+            shown->setCh2Bar(bar);
+        break;
+    }
+    case MeterReportCh1Freq:
+    case MeterReportCh2Freq:
+        if (!p.need(8) || !shown) return;
+        if (p.code() == MeterReportCh1Freq)
+            shown->setCh1Freq(p.float64At(0));
+        else
+            shown->setCh2Freq(p.float64At(0));
+        break;
+    case MeterReportCh1Rms:
+    case MeterReportCh2Rms: {
+        if (!p.need(kShortTextSize + 8) || !shown) return;
+        char text[kShortTextSize + 1] = {};
+        p.copyField(0, kShortTextSize, text);
+        const double decimals = p.float64At(kShortTextSize);
+        if (p.code() == MeterReportCh1Rms)
+            shown->setCh1Rms(text, decimals);
+        else
+            shown->setCh2Rms(text, decimals);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- Phase --------------------------------------------------------------------------------
+
+void PacketDispatch::handlePhasePacket(const PacketReader& p) {
+    auto* w = qobject_cast<ovkFormPhase*>(main.windowAt(WindowPhase));
+    switch (p.code()) {
+    case kCodeModeEntered:
+        main.on_pushButtonPhase1_released();
+        break;
+    case PhaseReportSettings:
+        if (!p.need(9)) return;
+        keepChoice(p, state.setupValues[0], p.byteAt(0), kInputSources, "Phase InputSource");
+        keepChoice(p, state.setupValues[1], p.byteAt(4), kUnits, "Phase Unit");
+        keepChoice(p, state.extraValues[0], p.byteAt(8), kResponseTimes, "Phase ResTime");
+        break;
+    case PhaseReportReadouts:
+        if (keepReadouts(p) && w) showReadouts(w);
+        break;
+    case PhaseReportPhaseText:
+        if (p.needText(0, kShortTextSize) && w) w->setPhaseText(p.text(0, kShortTextSize));
+        break;
+    case PhaseReportRangeText:
+        if (keepText(p, state.rangeText, kKeptTextSize) && w)
+            w->setRangeText(fieldText(state.rangeText, kKeptTextSize));
+        break;
+    case PhaseReportStatus:
+        if (!p.need(9)) return;
+        keepLevelRange(p, state.rangeIndex, p.byteAt(0));
+        keepChoice(p, state.extraValues[4], p.byteAt(4), kVerticalSteps, "Phase zoom");
+        keepChoice(p, state.extraValues[5], p.byteAt(8), kVerticalSteps, "Phase zoom");
+        break;
+    case PhaseReportSgState:
+        if (keepSgState(p)) applySgState(w, state.sgState);
+        break;
+    case PhaseReportSgFreqText:
+        if (p.needText(0, kSgFreqTextSize) && w) w->setSGFreqText(p.text(0, kSgFreqTextSize));
+        break;
+    case PhaseReportSgOff:
+        if (w) w->setSGOff();
+        break;
+    case PhaseReportSgDeviceSettings: {
+        char values[kSgDeviceSettingsSize];
+        if (copySgDeviceSettings(p, values) && w) w->applySGDeviceSettings(values);
+        break;
+    }
+    case PhaseReportPoints: {
+        if (!w) return;
+        // The length field counts the header; the points are never more than arrived.
+        const int n = int(std::min<int64_t>(int64_t(p.lengthField()) - kStreamHeaderSize, p.size()));
+        if (n <= 0) {
+            w->setPlotData(nullptr, 0);
+            return;
+        }
+        w->setPlotData(reinterpret_cast<const char*>(p.at(0)), n);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- Scope --------------------------------------------------------------------------------
+
+void PacketDispatch::handleScopePacket(const PacketReader& p) {
+    auto* w = qobject_cast<ovkFormScope*>(main.windowAt(WindowScope));
+    switch (p.code()) {
+    case kCodeModeEntered:
+        main.on_pushButtonScope1_released();
+        break;
+    case ScopeReportSettings:
+        if (!p.need(17)) return;
+        keepChoice(p, state.setupValues[0], p.byteAt(0), kInputSources, "Scope InputSource");
+        keepChoice(p, state.setupValues[1], p.byteAt(4), kUnits, "Scope Unit");
+        keepChoice(p, state.setupValues[2], p.byteAt(8), kResponseTimes, "Scope ResTime");
+        keepChoice(p, state.extraValues[2], p.byteAt(12), kScopeTriggers, "Scope Trigger");
+        keepChoice(p, state.extraValues[3], p.byteAt(16), kScopeModes, "Scope Mode");
+        break;
+    case ScopeReportStatus:
+        // The two channel flags are bytes 8 and 9, the vertical steps bytes 10 and 14.
+        if (!p.need(15)) return;
+        keepLevelRange(p, state.rangeIndex, p.byteAt(0));
+        keepChoice(p, state.scaleValues[0], p.byteAt(4), kScopeTimeBases, "Scope time base");
+        state.ch1Enabled = p.flagAt(8);
+        state.ch2Enabled = p.flagAt(9);
+        keepChoice(p, state.scaleValues[1], p.byteAt(10), kVerticalSteps, "Scope vertical step");
+        keepChoice(p, state.scaleValues[2], p.byteAt(14), kVerticalSteps, "Scope vertical step");
+        break;
+    case ScopeReportRangeText:
+        if (keepText(p, state.rangeText, kKeptTextSize) && w)
+            w->setRangeText(fieldText(state.rangeText, kKeptTextSize));
+        break;
+    case ScopeReportReadouts:
+        if (keepReadouts(p) && w) showReadouts(w);
+        break;
+    case ScopeReportTriggerText:
+        if (keepText(p, state.triggerText, kKeptTextSize) && w)
+            w->setTriggerText(fieldText(state.triggerText, kKeptTextSize));
+        break;
+    case ScopeReportHorizonText:
+        if (keepText(p, state.horizonText, kKeptTextSize) && w)
+            w->setHorizonText(fieldText(state.horizonText, kKeptTextSize));
+        break;
+    case ScopeReportSgState:
+        if (keepSgState(p)) applySgState(w, state.sgState);
+        break;
+    case ScopeReportSgFreqText:
+        if (p.needText(0, kSgFreqTextSize) && w) w->setSGFreqText(p.text(0, kSgFreqTextSize));
+        break;
+    case ScopeReportSgStatus:
+        if (!p.need(1)) return;
+        if (!keepChoice(p, state.sgState[SgStateStatus], p.byteAt(0), kSgStatuses, "generator status")) return;
+        if (w) w->setSGOn(state.sgState[SgStateStatus] == 0);
+        break;
+    case ScopeReportSgDeviceSettings: {
+        char values[kSgDeviceSettingsSize];
+        if (copySgDeviceSettings(p, values) && w) w->applySGDeviceSettings(values);
+        break;
+    }
+    case ScopeReportCh1Trace:
+    case ScopeReportCh2Trace:
+        if (!p.need(ovkFormScope::kTraceColumns) || !w) return;
+        w->setTrace(p.code() == ScopeReportCh1Trace ? 0 : 1, p.at(0));
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Polarity -----------------------------------------------------------------------------
+
+void PacketDispatch::handlePolarityPacket(const PacketReader& p) {
+    auto* w = qobject_cast<ovkFormPolarity*>(main.windowAt(WindowPolarity));
+    switch (p.code()) {
+    case kCodeModeEntered:
+        main.on_pushButtonPolarity1_released();
+        break;
+    case PolarityReportSettings:
+        if (!p.need(9)) return;
+        keepChoice(p, state.setupValues[0], p.byteAt(0), kInputSources, "Polarity InputSource");
+        keepChoice(p, state.setupValues[1], p.byteAt(4), kUnits, "Polarity Unit");
+        keepChoice(p, state.setupValues[2], p.byteAt(8), kResponseTimes, "Polarity ResTime");
+        break;
+    case PolarityReportReadouts:
+        if (keepReadouts(p) && w) showReadouts(w);
+        break;
+    case PolarityReportStatus:
+        if (!p.need(6)) return;
+        keepLevelRange(p, state.rangeIndex, p.byteAt(0));
+        state.ch1Enabled = p.flagAt(4);
+        state.ch2Enabled = p.flagAt(5);
+        break;
+    case PolarityReportRangeText:
+        if (keepText(p, state.rangeText, kKeptTextSize) && w)
+            w->setRangeText(fieldText(state.rangeText, kKeptTextSize));
+        break;
+    case PolarityReportSgState:
+        if (keepSgState(p)) applySgState(w, state.sgState);
+        break;
+    case PolarityReportSgFreqText:
+        if (p.needText(0, kSgFreqTextSize) && w) w->setSGFreqText(p.text(0, kSgFreqTextSize));
+        break;
+    case PolarityReportSgOff:
+        if (w) w->setSGOff();
+        break;
+    case PolarityReportCh1State:
+    case PolarityReportCh2State: {
+        if (!p.need(1) || !w) return;
+        const int result = p.byteAt(0);
+        if (!inCount(result, kPolarityStates)) return p.refuse("polarity result", result);
+        if (p.code() == PolarityReportCh1State)
+            w->setCh1PolarityState(result);
+        else
+            w->setCh2PolarityState(result);
+        break;
+    }
+    case PolarityReportSgDeviceSettings: {
+        char values[kSgDeviceSettingsSize];
+        if (copySgDeviceSettings(p, values) && w) w->applySGDeviceSettings(values);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- Leq ----------------------------------------------------------------------------------
+
+void PacketDispatch::handleLeqPacket(const PacketReader& p) {
+    auto* w = qobject_cast<ovkFormLeq*>(main.windowAt(WindowLeq));
+    switch (p.code()) {
+    case kCodeModeEntered:
+        main.on_pushButtonLeq1_released();
+        break;
+    case LeqReportSettings:
+        if (!p.need(13)) return;
+        keepChoice(p, state.scaleValues[0], p.byteAt(0), kLeqHours, "Leq hours");
+        keepChoice(p, state.scaleValues[1], p.byteAt(4), kMinutes, "Leq minutes");
+        keepChoice(p, state.scaleValues[2], p.byteAt(8), kMinutes, "Leq seconds");
+        keepChoice(p, state.setupValues[3], p.byteAt(12), kWeightings, "Leq Weighting");
+        break;
+    case LeqReportReadouts:
+        if (!p.needText(40, kShortTextSize)) return;
+        keepReadouts(p);
+        p.copyField(40, kShortTextSize, state.extraText);
+        std::fill(state.extraText + kShortTextSize, state.extraText + kExtraTextSize, '\0');
+        if (!w) return;
+        showReadouts(w);
+        w->setElapsedTText(fieldText(state.extraText, kShortTextSize));
+        break;
+    case LeqReportStatus:
+        if (!p.need(6)) return;
+        keepChoice(p, state.rangeIndex, p.byteAt(0), kLeqRanges, "Leq range index");
+        state.ch1Enabled = p.flagAt(4);
+        state.ch2Enabled = p.flagAt(5);
+        break;
+    case LeqReportRunning:
+        if (p.need(1) && w) w->setRunning(p.flagAt(0));
+        break;
+    case LeqReportSgState:
+        if (keepSgState(p)) applySgState(w, state.sgState);
+        break;
+    case LeqReportSgFreqText:
+        if (p.needText(0, kSgFreqTextSize) && w) w->setSGFreqText(p.text(0, kSgFreqTextSize));
+        break;
+    case LeqReportSgStatus:
+        if (!p.need(1)) return;
+        if (!keepChoice(p, state.sgState[SgStateStatus], p.byteAt(0), kSgStatuses, "generator status")) return;
+        if (w) w->setSGOn(state.sgState[SgStateStatus] == 0);
+        break;
+    case LeqReportSgDeviceSettings: {
+        char values[kSgDeviceSettingsSize];
+        if (copySgDeviceSettings(p, values) && w) w->applySGDeviceSettings(values);
+        break;
+    }
+    case LeqReportCh1Bars:
+    case LeqReportCh2Bars:
+        if (!p.need(8 * ovkFormLeq::kBands) || !w) return;
+        w->setBarValues(p.code() == LeqReportCh1Bars ? 0 : 1, BandValues(p).v);
+        break;
+    case LeqReportCh1Max:
+    case LeqReportCh2Max:
+        if (!p.need(8 * ovkFormLeq::kBands) || !w) return;
+        w->setMaxValues(p.code() == LeqReportCh1Max ? 0 : 1, BandValues(p).v);
+        break;
+    default:
+        break;
+    }
+}

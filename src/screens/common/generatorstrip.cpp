@@ -1,0 +1,230 @@
+#include "screens/common/generatorstrip.h"
+
+#include "screens/common/linkcommand.h"
+#include "screens/common/widgetpictures.h"
+
+#include "app/sharedstyles.h"
+#include "generator/ovkformsg.h"
+#include "settings/inifile.h"
+
+#include <QDebug>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kFieldNarrow = 50; // beside the two frequency keys
+constexpr int kFieldWide = 84;   // the keys are hidden
+
+// The frequency list a waveform steps through, and the key that stores its index.
+struct FrequencyList {
+    SgNameList list;
+    const char* key;
+};
+
+FrequencyList frequencyListOf(int waveform, int filterMode, bool sineWritesSetup2) {
+    switch (waveform) {
+    case SgSine:
+        return {sgSixthOctaveList, sineWritesSetup2 ? "Setup2" : nullptr};
+    case SgTriangle:
+    case SgSquare:
+        return {sgToneFrequencyList, "Setup2"};
+    case SgPolarity:
+        return {sgPolarityFrequencyList, "Setup2"};
+    case SgPinkNoise:
+    case SgWhiteNoise:
+        return {sgFilterFrequencyList(filterMode), "Setup5"};
+    default:
+        return {{}, nullptr};
+    }
+}
+
+} // namespace
+
+SgFrequencyStep sgStepFrequency(int waveform, int filterMode, int index, bool down, bool sineWritesSetup2) {
+    if (!sgIsWaveform(waveform)) return {index, QString(), false, nullptr};
+    if (waveform == SgSweep) return {index, QString(), true, nullptr};
+    const FrequencyList f = frequencyListOf(waveform, filterMode, sineWritesSetup2);
+    if (f.list.count == 0) {
+        // Noise without a filter list: "Flat" for filter mode 0, nothing for anything else.
+        const QString text = filterMode == SgFilterFlat ? QStringLiteral("Flat") : QString();
+        return {index, text, true, f.key};
+    }
+    const int last = f.list.count - 1;
+    int next = std::clamp(index, 0, last);
+    if (next != index)
+        qDebug("generator frequency %d outside its list of %d, taken as %d", index, f.list.count, next);
+    if (down && next > 0)
+        --next;
+    else if (!down && next < last)
+        ++next;
+    return {next, QString::fromLatin1(f.list.at(next)), true, f.key};
+}
+
+GeneratorStrip::GeneratorStrip(QObject* parent, const GeneratorStripConfig& config,
+                               const GeneratorStripWidgets& widgets, ovkFormSG* panel, IniFile* settings)
+    : QObject(parent), config(config), ui(widgets), panel(panel), settings(settings) {}
+
+void GeneratorStrip::reset() {
+    sgWaveform = SgSine;
+    sgStatus = 1;
+    sgLevel = 2;
+    sgFrequency = 34;
+    sgFilterMode = SgFilterFlat;
+}
+
+// ---- keys ---------------------------------------------------------------------------------
+
+void GeneratorStrip::openPanel(const QWidget* owner) {
+    sendLinkCommand(config.mode, config.sgKeyCode);
+    emit panelOpening();
+    panelPending.raise();
+    showCentred(panel, owner);
+    emit regionTouched(7);
+}
+
+void GeneratorStrip::toggleMute() {
+    sgStatus = 1 - sgStatus;
+    showStatus();
+    if (config.statusWritesKey) writeKey("Status", sgStatus);
+    if (panel != nullptr) panel->setStatusOff(sgStatus != 0);
+    emit statusReported(sgStatus);
+    emit regionTouched(6);
+    sendLinkCommand(config.mode, config.muteCode);
+}
+
+void GeneratorStrip::stepLevel(bool down) {
+    const int last = sgIsWaveform(sgWaveform) ? sgMaxLevelIndex[sgWaveform] : 0;
+    const bool moves = down ? sgLevel < last : sgLevel > 0;
+    const StripCommand& command = down ? config.levelDown : config.levelUp;
+    if (config.levelSendsAtEnds) send(command);
+    if (moves) {
+        sgLevel = std::clamp(sgLevel + (down ? 1 : -1), 0, last);
+        showLevel();
+        if (config.levelWritesSetup1) writeKey("Setup1", sgLevel);
+        if (panel != nullptr) panel->setLevel(sgLevel);
+        if (!config.levelSendsAtEnds) send(command);
+    }
+    emit regionTouched(7);
+}
+
+void GeneratorStrip::stepFrequency(bool down) {
+    const SgFrequencyStep step =
+        sgStepFrequency(sgWaveform, sgFilterMode, sgFrequency, down, config.sineWritesSetup2);
+    sgFrequency = step.index;
+    if (step.changesText && ui.freqText != nullptr) ui.freqText->setText(step.text);
+    if (step.key != nullptr) writeKey(step.key, sgFrequency);
+    if (panel != nullptr) panel->setFrequency(sgWaveform, sgFilterMode, sgFrequency);
+    emit regionTouched(7);
+    send(down ? config.freqDown : config.freqUp);
+}
+
+void GeneratorStrip::takePanelSettings(const SgSettings& settings) {
+    sgSettings = settings;
+    panelPending.raise();
+}
+
+bool GeneratorStrip::pollPanel() {
+    if (!panelPending.takeClosed(panel)) return false;
+    if (panel != nullptr && panel->isAccepted()) {
+        const int32_t values[8] = {sgSettings.SG,     sgSettings.Status, sgSettings.Setup1,
+                                   sgSettings.Setup2, sgSettings.Setup3, sgSettings.Setup4,
+                                   sgSettings.Setup5, sgSettings.Setup6};
+        sendLinkInts(config.mode, config.settingsCode, values, 8);
+    }
+    return true;
+}
+
+// ---- the instrument's reports -------------------------------------------------------------
+
+void GeneratorStrip::setState(int waveform, int status, int filterMode, int frequency, int level) {
+    // The pictures and lists hold seven waveforms and two states: anything else is kept out.
+    if (sgIsWaveform(waveform))
+        sgWaveform = waveform;
+    else
+        qDebug("generator waveform %d out of range, keeping %d", waveform, sgWaveform);
+    setFrequencyKeysVisible(sgWaveform);
+    setBackgroundPicture(ui.sg, tableEntry(sgWaveformIcons, sgWaveform));
+
+    if (status == 0 || status == 1)
+        sgStatus = status;
+    else
+        qDebug("generator status %d out of range, keeping %d", status, sgStatus);
+    showStatus();
+    emit statusReported(sgStatus);
+
+    sgFilterMode = filterMode;
+    sgFrequency = frequency;
+    const int last = sgMaxLevelIndex[sgWaveform];
+    sgLevel = std::clamp(level, 0, last);
+    if (sgLevel != level) qDebug("generator level %d outside 0..%d, taken as %d", level, last, sgLevel);
+
+    if (config.stateTakesPanelRows && panel != nullptr) {
+        // The panel's rows know the frequency the user last chose for its waveform.
+        panel->getFrequency(&sgFilterMode, &sgFrequency);
+        const FrequencyList f = frequencyListOf(sgWaveform, sgFilterMode, true);
+        const bool flatNoise = sgIsNoise(sgWaveform) && sgFilterMode == SgFilterFlat;
+        if (sgWaveform == SgSweep || flatNoise) {
+            ui.freqDown->hide();
+            ui.freqUp->hide();
+            ui.freqText->setFixedWidth(kFieldWide);
+            ui.freqText->setText(flatNoise ? QStringLiteral("Flat") : QString());
+        } else if (f.list.count > 0) {
+            ui.freqDown->show();
+            ui.freqUp->show();
+            ui.freqText->setFixedWidth(kFieldNarrow);
+            ui.freqText->setText(QString::fromLatin1(f.list.at(sgFrequency)));
+        }
+    }
+    showLevel();
+    if (config.stateSetsPanelLevel && panel != nullptr) panel->setLevel(sgLevel);
+}
+
+void GeneratorStrip::setOn(bool on) {
+    sgStatus = on ? 0 : 1;
+    showStatus();
+    if (config.statusWritesKey) writeKey("Status", sgStatus);
+    if (panel != nullptr) panel->setStatusOff(sgStatus != 0);
+    emit statusReported(sgStatus);
+}
+
+void GeneratorStrip::setFrequencyText(const QString& text) {
+    if (config.freqTextSetsWidth)
+        ui.freqText->setFixedWidth(ui.freqDown->isHidden() ? kFieldWide : kFieldNarrow);
+    ui.freqText->setText(text);
+}
+
+void GeneratorStrip::applyDeviceSettings(const char* fields) {
+    if (panel != nullptr && fields != nullptr) panel->applyDeviceSettings(fields);
+}
+
+void GeneratorStrip::setFrequencyKeysVisible(int waveform) {
+    const bool keys = waveform != SgSweep;
+    ui.freqDown->setVisible(keys);
+    ui.freqUp->setVisible(keys);
+    ui.freqText->setFixedWidth(keys ? kFieldNarrow : kFieldWide);
+}
+
+// ---- helpers ------------------------------------------------------------------------------
+
+void GeneratorStrip::send(const StripCommand& command) {
+    if (command.dataByte < 0)
+        sendLinkCommand(config.mode, command.code);
+    else
+        sendLinkByte(config.mode, command.code, uint8_t(command.dataByte));
+}
+
+void GeneratorStrip::showLevel() {
+    if (ui.levelText != nullptr)
+        ui.levelText->setText(QString::fromLatin1(sgLevelTables[sgWaveform].at(sgLevel)));
+}
+
+void GeneratorStrip::showStatus() {
+    if (config.muteIcons != nullptr) setBackgroundPicture(ui.mute, config.muteIcons[sgStatus != 0 ? 1 : 0]);
+}
+
+void GeneratorStrip::writeKey(const char* key, int value) {
+    if (settings != nullptr) settings->setInt("SG", key, value);
+}

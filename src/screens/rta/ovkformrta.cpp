@@ -1,0 +1,773 @@
+#include "screens/rta/ovkformrta.h"
+
+#include "screens/common/generatorstrip.h"
+#include "screens/common/linkcommand.h"
+#include "screens/common/widgetpictures.h"
+#include "screens/rta/ovkformrtasetup.h"
+#include "screens/rta/ovkframerta.h"
+#include "screens/rta/ovkframertasubsum.h"
+#include "screens/rta/rtachannellayout.h"
+#include "screens/rta/rtacommands.h"
+#include "screens/rta/rtaregions.h"
+
+#include "app/sharedstyles.h"
+#include "generator/ovkformsg.h"
+#include "settings/inifile.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr char kSettingsPath[] = "Param/Rta_Setup.ini";
+constexpr int kRefreshMs = 100;
+constexpr int kNoBand = 255; // a band byte of the instrument that names no band
+
+constexpr GeneratorStripConfig kRtaStripConfig{
+    kRtaMode,
+    RtaCmdSgKey,
+    RtaCmdSgSettings,
+    RtaCmdMute,
+    {RtaCmdSgLevelStep, RtaStepUp},
+    {RtaCmdSgLevelStep, RtaStepDown},
+    {RtaCmdSgFreqStep, RtaStepUp},
+    {RtaCmdSgFreqStep, RtaStepDown},
+    false, // a level key at the end of its list sends nothing
+    false, // the level row is stored by the panel alone
+    false, // Sine's frequency is not written to [SG]
+    false, // the RTA screen does not write [SG] Status
+    false, // the reported frequency stands; its text comes with packet 14
+    true,  // the panel follows the reported level
+    true,  // packet 14 also sets the field's width
+    sgMuteSmallIcons,
+};
+
+const char* const kSubSumPictures[3] = {"076.bmp", "077.bmp", "078.bmp"};
+const QColor kBlack(0, 0, 0);
+
+// A cursor band as the window keeps it: -1 (none) or a band of the octave's layout.
+int cursorInLayout(int octave, int band) {
+    return rtaValidOctave(octave) ? rtaClampCursorBand(octave, 0, band) : band;
+}
+
+// A band byte of the instrument: 255 names none (-1); 0..61 a band; anything else is refused.
+bool takeBand(int value, int* band) {
+    if (value == kNoBand || value == -1) {
+        *band = -1;
+        return true;
+    }
+    if (value >= 0 && value < kRtaBandCount) {
+        *band = value;
+        return true;
+    }
+    qDebug("RTA cursor band %d out of range: ignored", value);
+    return false;
+}
+
+} // namespace
+
+// ---- construction -------------------------------------------------------------------------
+
+ovkFormRta::ovkFormRta(QWidget* parent, Qt::WindowFlags flags, const TopBarWidgets& topBar,
+                       QLabel* titleLabel)
+    : ScreenWindow(parent, flags, topBar, titleLabel) {
+    ui.setupUi(this);
+    ch1Graph = new ovkFrameRta(ui.widgetCh1, "", {}, 1, 2, 0, 320, 112);
+    ch2Graph = new ovkFrameRta(ui.widgetCh2, "", {}, 2, 2, 0, 320, 112);
+    subSumGraph = new ovkFrameRtaSubSum(ui.widgetCh3, "", {}, 1, 2, 0, 320, 228);
+    channelLayout = std::make_unique<RtaChannelLayout>(ui, axisKeys, ch1Graph, ch2Graph);
+    iniFile = std::make_unique<IniFile>(kSettingsPath);
+
+    sgDialog = new ovkFormSG(this, {}, kSettingsPath, iniFile.get());
+    connect(sgDialog, &ovkFormSG::setSettting, this, &ovkFormRta::setSGSettting);
+    setupDialog = new ovkFormRtaSetup(this, {}, iniFile.get());
+    connect(setupDialog, &ovkFormRtaSetup::setSettting, this, &ovkFormRta::setSettting);
+    refreshTimer = new QTimer(this);
+
+    strip = new GeneratorStrip(this, kRtaStripConfig,
+                               {ui.pushButtonSG, ui.pushButtonMute, ui.pushButtonSGdBUp,
+                                ui.pushButtonSGdBDown, ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown,
+                                ui.lineEditSGdB, ui.lineEditSGFreq},
+                               sgDialog, iniFile.get());
+    connect(strip, &GeneratorStrip::statusReported, this,
+            [this](int status) { reportRunState(running, status); });
+    connect(strip, &GeneratorStrip::regionTouched, this, [this](int region) { reportRegion(region); });
+    connect(strip, &GeneratorStrip::panelOpening, this, &ovkFormRta::deactivateGraphs);
+
+    // What the instrument sends is shown as it stands, never read as markup.
+    for (QLabel* label : {ui.labelCh1dB, ui.labelCh2dB, ui.labelSubSumdB, ui.labelSubSumFreq, ui.labelCh1Freq,
+                          ui.labelCh2Freq})
+        label->setTextFormat(Qt::PlainText);
+}
+
+ovkFormRta::~ovkFormRta() {
+    // The dialogs and the strip hold the settings store: they go before it does.
+    delete strip;
+    delete sgDialog;
+    delete setupDialog;
+}
+
+void ovkFormRta::initialize() {
+    connect(refreshTimer, &QTimer::timeout, this, &ovkFormRta::paint, Qt::UniqueConnection);
+    refreshTimer->start(kRefreshMs);
+    subSumGraph->setGeometry(0, 0, 320, 228);
+    subSumGraph->setPlotArea(2, 0, 320, 228);
+
+    setup = RtaSetup();
+    MicRange = LineRange = 0;
+    ch1Enable = ch2Enable = true;
+    ch1Cursor = ch2Cursor = -1;
+    yRange = 0;
+    strip->reset();
+    view = 0;
+    recallMode = 0;
+    memorySlot = -1;
+    clip = ClipStateFilter();
+    viewStack.clear();
+    running = false;
+    ch1Graph->setEqMode(0);
+    ch2Graph->setEqMode(0);
+    setActive(false);
+
+    axisKeys.placeChannelKeys(1, kRtaGridRowsBoth);
+    axisKeys.placeChannelKeys(2, kRtaGridRowsBoth);
+    for (ovkFrameRta* g : {ch1Graph, ch2Graph})
+        g->setGridLines(19, 38, 57, 76, 95);
+    connectExtraClicks();
+    setStartPictures();
+
+    std::fill(std::begin(rtaCh1Bars), std::end(rtaCh1Bars), 0);
+    std::fill(std::begin(rtaCh2Bars), std::end(rtaCh2Bars), 0);
+    ch1Graph->clearBars();
+    ch2Graph->clearBars();
+}
+
+void ovkFormRta::connectExtraClicks() {
+    // The channel label above a Y axis acts as its Y max key, the unit key below it as Y min.
+    const auto unique = Qt::UniqueConnection;
+    connect(ui.pushButtonCh1YLabel, &QPushButton::clicked, this, &ovkFormRta::on_pushButtonCh1YMax_clicked,
+            unique);
+    connect(ui.pushButtonCh1YUnit, &QPushButton::clicked, this, &ovkFormRta::on_pushButtonCh1YMin_clicked,
+            unique);
+    connect(ui.pushButtonCh2YLabel, &QPushButton::clicked, this, &ovkFormRta::on_pushButtonCh2YMax_clicked,
+            unique);
+    connect(ui.pushButtonCh2YUnit, &QPushButton::clicked, this, &ovkFormRta::on_pushButtonCh2YMin_clicked,
+            unique);
+    for (QPushButton* key : {ui.pushButtonCh1Grid2, ui.pushButtonCh1Grid3, ui.pushButtonCh1Grid4,
+                             ui.pushButtonCh2Grid2, ui.pushButtonCh2Grid3, ui.pushButtonCh2Grid4})
+        connect(key, &QPushButton::clicked, this, &ovkFormRta::on_Region2_clicked, unique);
+}
+
+void ovkFormRta::setStartPictures() {
+    const std::pair<QWidget*, const char*> backgrounds[] = {
+        {ui.widgetCh1, "001.bmp"},       {ui.widgetCh2, "001.bmp"},         {ui.pushButtonSet, "025.bmp"},
+        {ui.pushButtonFile, "026.bmp"},  {ui.pushButtonEQ, "224.bmp"},      {ui.pushButtonSubSum, "076.bmp"},
+        {ui.pushButtonOp, "012.bmp"},    {ui.pushButtonSG, "015.bmp"},      {ui.pushButtonMute, "022.bmp"},
+        {ui.pushButtonMemUp, "006.bmp"}, {ui.pushButtonMemDown, "004.bmp"}, {ui.pushButtonMem, "008.bmp"},
+    };
+    for (const auto& [widget, picture] : backgrounds)
+        setBackgroundPicture(widget, QString::fromLatin1(picture));
+    const std::pair<QAbstractButton*, const char*> icons[] = {
+        {ui.pushButtonSGdBUp, "006.bmp"},
+        {ui.pushButtonSGFreqUp, "006.bmp"},
+        {ui.pushButtonSGdBDown, "004.bmp"},
+        {ui.pushButtonSGFreqDown, "004.bmp"},
+    };
+    for (const auto& [button, picture] : icons)
+        setIconPicture(button, QString::fromLatin1(picture));
+    showChannelIcons(setup[RtaInputSource], ch1Enable, ch2Enable);
+}
+
+// ---- the opener ---------------------------------------------------------------------------
+
+void ovkFormRta::setDeviceSettings(int InputSource, int Unit, int ResTime, int Weighting, int Octave,
+                                   int PeakHold, int FreqDetect, int SubSum, int ch1CursorBand,
+                                   int ch2CursorBand) {
+    const int values[kRtaSettingCount] = {InputSource, Unit,     ResTime,    Weighting,
+                                          Octave,      PeakHold, FreqDetect, SubSum};
+    for (int s = 0; s < kRtaSettingCount; ++s) {
+        if (rtaOptionValid(s, values[s]))
+            setup[s] = values[s];
+        else
+            qDebug("RTA setting %s = %d out of range: keeping %d", rtaSettingKeys[s], values[s], setup[s]);
+    }
+    int band = -1;
+    if (takeBand(ch1CursorBand, &band)) {
+        ch1Cursor = band;
+        cursorsReported = true;
+    }
+    if (takeBand(ch2CursorBand, &band)) {
+        ch2Cursor = band;
+        cursorsReported = true;
+    }
+    ch1Graph->setCursorBand(ch1Cursor);
+    ch2Graph->setCursorBand(ch2Cursor);
+}
+
+void ovkFormRta::setDeviceStatus(int micRange, int lineRange, bool ch1, bool ch2) {
+    MicRange = micRange;
+    LineRange = lineRange;
+    applyYRange();
+    applyChannelLayout(1, ch1);
+    applyChannelLayout(2, ch2);
+}
+
+void ovkFormRta::setSGState(int waveform, int status, int filterMode, int frequency, int level) {
+    strip->setState(waveform, status, filterMode, frequency, level);
+}
+
+void ovkFormRta::setMemoryState(const bool* used, int number) {
+    if (used != nullptr) std::copy(used, used + kMemoryCount, memoryUsed);
+    memorySlot = number >= 0 && number < kMemoryCount ? number : -1;
+}
+
+void ovkFormRta::applySettings() {
+    applySettingsToScreen();
+    loadCursorBands();
+    showChannelView();
+    showMemoryKey();
+}
+
+void ovkFormRta::loadCursorBands() {
+    // The bands the instrument reports are the ones shown; the file's only stand in before.
+    if (cursorsReported) return;
+    constexpr int kMissing = INT_MIN;
+    int band = -1;
+    const int ch1 = iniFile->getInt("Rta", "Ch1Freq", kMissing);
+    if (ch1 != kMissing && takeBand(ch1, &band)) {
+        ch1Cursor = cursorInLayout(setup[RtaOctave], band);
+        ch1Graph->setCursorBand(ch1Cursor);
+    }
+    const int ch2 = iniFile->getInt("Rta", "Ch2Freq", kMissing);
+    if (ch2 != kMissing && takeBand(ch2, &band)) {
+        ch2Cursor = cursorInLayout(setup[RtaOctave], band);
+        ch2Graph->setCursorBand(ch2Cursor);
+    }
+}
+
+void ovkFormRta::showMemoryKey() {
+    if (memorySlot < 0 || memorySlot >= kMemoryCount) return;
+    ui.pushButtonMem->setText(QStringLiteral("Memory%1").arg(memorySlot));
+    QPalette palette = ui.pushButtonMem->palette();
+    const QColor colour = memoryUsed[memorySlot] ? QColor(Qt::red) : QColor(Qt::green);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, ui.pushButtonMem->foregroundRole(), colour);
+    ui.pushButtonMem->setPalette(palette);
+}
+
+void ovkFormRta::enterScreen() {
+    setSGOn(false);
+    setBackgroundColour(ui.widgetCh1, kBlack);
+    setBackgroundColour(ui.widgetCh2, kBlack);
+    showChannelIcons(setup[RtaInputSource], ch1Enable, ch2Enable);
+    setRunning(false);
+    if (topBar.ret != nullptr) topBar.ret->setStyleSheet(QString());
+}
+
+// ---- roles --------------------------------------------------------------------------------
+
+void ovkFormRta::setActive(bool on) {
+    if (view == 2) {
+        subSumGraph->setActive(on);
+    } else {
+        if (ch1Enable) ch1Graph->setActive(on);
+        if (ch2Enable) ch2Graph->setActive(on);
+    }
+    if (on)
+        refreshTimer->start(kRefreshMs);
+    else
+        refreshTimer->stop();
+}
+
+unsigned char ovkFormRta::isChannelEnabled(int channel) {
+    return channel == 1 ? ch1Enable : ch2Enable;
+}
+
+void ovkFormRta::setClipIndicator(int state) {
+    const int value = clip.take(state, recallMode == 0 && running);
+    if (value == ClipStateFilter::kNothing) return;
+    if (view == 2) {
+        subSumGraph->setClipIndicator(value);
+    } else {
+        ch1Graph->setClipIndicator(clipForChannel1(value));
+        ch2Graph->setClipIndicator(clipForChannel2(value));
+    }
+}
+
+int ovkFormRta::isAnyDialogVisible() {
+    return setupDialog->isVisible() || sgDialog->isVisible() ? 1 : 0;
+}
+
+int ovkFormRta::reloadSettings() {
+    return iniFile->reload();
+}
+
+int ovkFormRta::sgStatus() const {
+    return strip->status();
+}
+
+void ovkFormRta::setRunning(bool run) {
+    if (recallMode == 1) return;
+    running = run;
+    const int stopped = run ? 0 : 1;
+    ch1Graph->setStopped(stopped);
+    ch2Graph->setStopped(stopped);
+    subSumGraph->setStopped(stopped);
+    setBackgroundPicture(ui.pushButtonOp, run ? QStringLiteral("013.bmp") : QStringLiteral("012.bmp"));
+    reportRunState(running, strip->status());
+}
+
+void ovkFormRta::setSGOn(bool on) {
+    strip->setOn(on);
+}
+
+void ovkFormRta::updateRegions(int v, bool ch1, bool ch2) {
+    writeRegions(rtaRegionLayout(v, ch1, ch2));
+}
+
+void ovkFormRta::toggleChannel(int channel) {
+    if (view == 2) return; // the subtract/sum view has no channel graphs to show or hide
+    bool& shown = channel == 1 ? ch1Enable : ch2Enable;
+    shown = !shown;
+    setBackgroundColour(ui.widgetCh1, kBlack);
+    setBackgroundColour(ui.widgetCh2, kBlack);
+    applyChannelLayout(channel, shown);
+    showChannelIcons(setup[RtaInputSource], ch1Enable, ch2Enable);
+    reportRegion(5);
+}
+
+int ovkFormRta::goBack() {
+    int result = -1;
+    int v = 0;
+    if (recallMode == 0) {
+        if (viewStack.isEmpty()) return -1;
+        v = viewStack.takeLast();
+    } else if (!recallStack.isEmpty()) {
+        v = recallStack.takeLast();
+        if (recallStack.isEmpty()) {
+            recallMode = 0;
+            ui.pushButtonOp->setEnabled(true);
+            setRunning(running);
+            titleName.clear();
+            setTitle(v, titleName);
+        }
+    } else {
+        recallMode = 0;
+        if (viewStack.isEmpty()) return -1;
+        v = viewStack.takeLast();
+    }
+    result = 0;
+    showView(v);
+    return result;
+}
+
+// ---- packets ------------------------------------------------------------------------------
+
+void ovkFormRta::setCh1Caption(const char* text) {
+    ch1Graph->setCaption(text);
+}
+
+void ovkFormRta::setCh2Caption(const char* text) {
+    ch2Graph->setCaption(text);
+}
+
+void ovkFormRta::setPeakHoldVisible(int flag) {
+    ch1Graph->setPeakHoldVisible(flag != 0);
+    ch2Graph->setPeakHoldVisible(flag != 0);
+}
+
+void ovkFormRta::paintChannels(int which) {
+    if (subSumGraph->isVisible()) {
+        subSumGraph->paint();
+        return;
+    }
+    if (which == 3) {
+        ch1Graph->paint();
+        ch2Graph->paint();
+        return;
+    }
+    QWidget* container = which == 0 ? ui.widgetCh1 : ui.widgetCh2;
+    if (!container->updatesEnabled()) container->setUpdatesEnabled(true);
+    (which == 0 ? ch1Graph : ch2Graph)->paint();
+}
+
+void ovkFormRta::setSGFreqText(const char* text) {
+    if (text == nullptr) return;
+    const void* nul = std::memchr(text, 0, kSgFreqTextMax);
+    const int n = nul != nullptr ? int(static_cast<const char*>(nul) - text) : kSgFreqTextMax;
+    strip->setFrequencyText(QString::fromLatin1(text, n));
+}
+
+void ovkFormRta::applySGDeviceSettings(const char* fields) {
+    strip->applyDeviceSettings(fields);
+}
+
+// ---- the refresh tick ---------------------------------------------------------------------
+
+void ovkFormRta::paint() {
+    pollSetupDialog();
+    if (strip->pollPanel()) reactivateGraphs();
+    readouts.show(view, setup[RtaOctave]);
+}
+
+// ---- setup road ---------------------------------------------------------------------------
+
+void ovkFormRta::on_pushButtonSet_clicked() {
+    deactivateGraphs();
+    setupDialog->loadValues(setup);
+    showDialog(setupDialog);
+    setupPending.raise();
+    reportRegion(5);
+}
+
+void ovkFormRta::setSettting(int InputSource, int Unit, int ResTime, int Weighting, int Octave, int PeakHold,
+                             int FreqDetect, int SubSum) {
+    const int values[kRtaSettingCount] = {InputSource, Unit,     ResTime,    Weighting,
+                                          Octave,      PeakHold, FreqDetect, SubSum};
+    for (int s = 0; s < kRtaSettingCount; ++s)
+        setup[s] = values[s];
+    setupPending.raise();
+}
+
+void ovkFormRta::pollSetupDialog() {
+    if (!setupPending.takeClosed(setupDialog)) return;
+    if (setupDialog->isAccepted()) {
+        sendLinkInts(kRtaMode, RtaCmdSetup, setup.value, kRtaSettingCount);
+        applySettingsToScreen();
+        applyYRange();
+        if (view == 0)
+            showChannelView();
+        else if (view == 2)
+            axisKeys.showSubSumScale(setup[RtaUnit], setup[RtaInputSource], yRange);
+    }
+    reactivateGraphs();
+    ch1Graph->clearBars();
+    ch2Graph->clearBars();
+}
+
+void ovkFormRta::storeSetupKeys() {
+    for (int s = 0; s < kRtaSettingCount; ++s)
+        iniFile->setInt("Setup", rtaSettingKeys[s], setup[s]);
+}
+
+void ovkFormRta::applySettingsToScreen() {
+    applyInputSource(setup[RtaInputSource]);
+    applyUnit(setup[RtaUnit]);
+    applyResponseTime(setup[RtaResTime]);
+    applyWeighting(setup[RtaWeighting]);
+    applyOctave(setup[RtaOctave]);
+    applyPeakHold(setup[RtaPeakHold]);
+    applySubSumType(setup[RtaSubSum]);
+    ch1Graph->setCursorBand(ch1Cursor);
+    ch2Graph->setCursorBand(ch2Cursor);
+}
+
+void ovkFormRta::applyInputSource(int value) {
+    if (!rtaOptionValid(RtaInputSource, value)) return;
+    showChannelIcons(value, ch1Enable, ch2Enable);
+    ch1Graph->setInputSource(value);
+    ch2Graph->setInputSource(value);
+}
+
+void ovkFormRta::applyUnit(int value) {
+    if (!rtaOptionValid(RtaUnit, value)) return;
+    axisKeys.showUnit(value);
+    readoutDecimals = rtaReadoutDecimals(value);
+}
+
+void ovkFormRta::applyResponseTime(int value) {
+    if (!rtaOptionValid(RtaResTime, value)) return;
+    ch1Graph->setResponseTime(value);
+    ch2Graph->setResponseTime(value);
+}
+
+void ovkFormRta::applyWeighting(int value) {
+    if (!rtaOptionValid(RtaWeighting, value)) return;
+    for (QLabel* label : {ui.labelCh1Weighting, ui.labelCh2Weighting, ui.labelSubSumWeighting})
+        label->setText(weightingShortNames[value]);
+    ch1Graph->setWeighting(value);
+    ch2Graph->setWeighting(value);
+}
+
+void ovkFormRta::applyOctave(int value) {
+    if (!rtaOptionValid(RtaOctave, value)) return;
+    axisKeys.placeBandLabels(value);
+    ch1Graph->setOctave(value);
+    ch2Graph->setOctave(value);
+    subSumGraph->setOctave(value);
+    // A cursor past the new layout's bars moves onto its last bar.
+    ch1Cursor = cursorInLayout(value, ch1Cursor);
+    ch2Cursor = cursorInLayout(value, ch2Cursor);
+}
+
+void ovkFormRta::applyPeakHold(int value) {
+    if (!rtaOptionValid(RtaPeakHold, value)) return;
+    const QString& style = value == 0 ? labelGreenStyle : labelRedStyle;
+    ui.labelCh1dB->setStyleSheet(style);
+    ui.labelCh2dB->setStyleSheet(style);
+    ui.labelSubSumdB->setStyleSheet(labelGreenStyle);
+    ch1Graph->setPeakHold(value);
+    ch2Graph->setPeakHold(value);
+}
+
+void ovkFormRta::applySubSumType(int value) {
+    if (!rtaOptionValid(RtaSubSum, value)) return;
+    setBackgroundPicture(ui.pushButtonSubSum, QString::fromLatin1(kSubSumPictures[value]));
+}
+
+// ---- views and axes -----------------------------------------------------------------------
+
+void ovkFormRta::setTitle(int v, const QString& name) {
+    if (mainModeLabel != nullptr)
+        mainModeLabel->setText(rtaTitleText(v, setup[RtaSubSum], recallMode == 1, name));
+}
+
+void ovkFormRta::showChannelView() {
+    axisKeys.showChannelScale(setup[RtaUnit], setup[RtaInputSource], yRange);
+    ui.stackedWidget->setCurrentIndex(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.pushButtonMemDown, ui.pushButtonMemUp,
+                                                      ui.pushButtonMem, ui.pushButtonSubSum, ui.pushButtonEQ,
+                                                      ui.pushButtonSet, ui.pushButtonFile, ui.labelXGridAll})
+        w->show();
+    showChannelIcons(setup[RtaInputSource], ch1Enable, ch2Enable);
+    setTitle(view, titleName);
+    ui.stackedWidget_2->setCurrentIndex(0);
+    updateRegions(0, ch1Enable, ch2Enable);
+}
+
+void ovkFormRta::showEqView() {
+    axisKeys.showEqScale();
+    ui.stackedWidget->setCurrentIndex(2);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui.pushButtonSet, ui.pushButtonFile, ui.pushButtonMemDown, ui.pushButtonMemUp, ui.pushButtonMem,
+             ui.pushButtonSubSum, ui.labelXGridAll})
+        w->hide();
+    setTitle(view, titleName);
+    showChannelIcons(setup[RtaInputSource], ch1Enable, ch2Enable);
+    ui.stackedWidget_2->setCurrentIndex(0);
+    ui.labelCh1dB->setStyleSheet(labelGreenStyle);
+    ui.labelCh2dB->setStyleSheet(labelGreenStyle);
+    updateRegions(1, ch1Enable, ch2Enable);
+}
+
+void ovkFormRta::showSubSumView() {
+    ui.stackedWidget->setCurrentIndex(1);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui.pushButtonMemDown, ui.pushButtonMemUp, ui.pushButtonMem,
+                                         ui.pushButtonEQ, ui.pushButtonSet, ui.pushButtonFile})
+        w->hide();
+    // Both channels take part in the difference or sum, whatever is shown in the normal view.
+    showChannelIcons(setup[RtaInputSource], true, true);
+    setTitle(view, titleName);
+    axisKeys.showSubSumScale(setup[RtaUnit], setup[RtaInputSource], yRange);
+    ui.stackedWidget_2->setCurrentIndex(1);
+    ui.labelCh1dB->setStyleSheet(labelGreenStyle);
+    ui.labelCh2dB->setStyleSheet(labelGreenStyle);
+    updateRegions(2, ch1Enable, ch2Enable);
+}
+
+void ovkFormRta::on_pushButtonEQ_clicked() {
+    // Until each channel's next packet, its container keeps what it showed.
+    ui.widgetCh1->setUpdatesEnabled(false);
+    ui.widgetCh2->setUpdatesEnabled(false);
+    std::fill(std::begin(rtaCh1Bars), std::end(rtaCh1Bars), 0);
+    std::fill(std::begin(rtaCh2Bars), std::end(rtaCh2Bars), 0);
+    sendCommand(kRtaMode, RtaCmdEq);
+    reportRegion(5);
+    if (view == 1) {
+        goBack();
+        return;
+    }
+    (recallMode == 1 ? recallStack : viewStack).append(view);
+    view = 1;
+    if (!(recallMode == 0 && running)) {
+        // A held or stored display: each graph marks its EQ levels absent where it has no level.
+        for (ovkFrameRta* g : {ch1Graph, ch2Graph}) {
+            int16_t values[kRtaBandCount];
+            g->sValues(values);
+            g->setSValues(values);
+        }
+    }
+    for (ovkFrameRta* g : {ch1Graph, ch2Graph}) {
+        g->setYRange(setup[RtaUnit], yRange);
+        g->setEqMode(1);
+    }
+    showEqView();
+}
+
+void ovkFormRta::on_pushButtonSubSum_clicked() {
+    sendCommand(kRtaMode, RtaCmdSubSum);
+    std::fill(std::begin(rtaCh1Bars), std::end(rtaCh1Bars), 0);
+    std::fill(std::begin(rtaCh2Bars), std::end(rtaCh2Bars), 0);
+    reportRegion(5);
+    if (view == 2) {
+        goBack();
+        return;
+    }
+    if (recallMode == 1) {
+        recallStack.append(view);
+    } else {
+        viewStack.append(view);
+        subSumGraph->setClipIndicator(clip.lastState());
+    }
+    view = 2;
+    double ch1[kRtaBandCount];
+    double ch2[kRtaBandCount];
+    ch1Graph->levels(ch1);
+    ch2Graph->levels(ch2);
+    subSumGraph->setLevels(ch1, ch2);
+    subSumGraph->setGeometry(0, 0, 320, 228);
+    subSumGraph->setActive(true);
+    axisKeys.placeSubSumKeys(kSubSumGridRows);
+    subSumGraph->setOctave(setup[RtaOctave]);
+    subSumGraph->setYRange(setup[RtaUnit], yRange);
+    subSumGraph->setView(2);
+    ch1Graph->setActive(false);
+    ch2Graph->setActive(false);
+    showSubSumView();
+}
+
+void ovkFormRta::showView(int v) {
+    if (v == 1) {
+        view = 1;
+        for (ovkFrameRta* g : {ch1Graph, ch2Graph}) {
+            g->setEqMode(1);
+            g->setYRange(setup[RtaUnit], yRange);
+        }
+        subSumGraph->setActive(false);
+        showEqView();
+    } else if (v == 2) {
+        view = 2;
+        ch1Graph->setEqMode(2);
+        ch2Graph->setEqMode(2);
+        showSubSumView();
+    } else {
+        view = 0;
+        subSumGraph->setActive(false);
+        for (ovkFrameRta* g : {ch1Graph, ch2Graph}) {
+            g->setEqMode(0);
+            g->setYRange(setup[RtaUnit], yRange);
+        }
+        showChannelView();
+        const QString& style = setup[RtaPeakHold] != 0 ? labelRedStyle : labelGreenStyle;
+        ui.labelCh1dB->setStyleSheet(style);
+        ui.labelCh2dB->setStyleSheet(style);
+        setBackgroundColour(ui.widgetCh1, kBlack);
+        setBackgroundColour(ui.widgetCh2, kBlack);
+        applyChannelLayout(2, ch2Enable);
+        applyChannelLayout(1, ch1Enable);
+        showCursorReadouts();
+    }
+}
+
+void ovkFormRta::showCursorReadouts() {
+    int band = -1;
+    double level = kAbsentValue;
+    ch1Graph->cursorReading(&band, &level);
+    ch1Cursor = band;
+    ui.labelCh1dB->setText(formatReading(level, readoutDecimals));
+    ui.labelCh1Freq->setText(rtaBandName(setup[RtaOctave], ch1Cursor));
+    ch2Graph->cursorReading(&band, &level);
+    ch2Cursor = band;
+    ui.labelCh2dB->setText(formatReading(level, readoutDecimals));
+    ui.labelCh2Freq->setText(rtaBandName(setup[RtaOctave], ch2Cursor));
+}
+
+void ovkFormRta::yRangeKey(int code, bool down) {
+    sendCommand(kRtaMode, code);
+    if (view != 0) return; // the EQ and subtract/sum scales do not follow the range keys
+    const int before = yRange;
+    if (!down && yRange > 0)
+        --yRange;
+    else if (down && yRange < rangeIndexLimit(setup[RtaInputSource]))
+        ++yRange;
+    if (yRange != before) {
+        ch1Graph->setYRange(setup[RtaUnit], yRange);
+        ch2Graph->setYRange(setup[RtaUnit], yRange);
+        (setup[RtaInputSource] == 0 ? MicRange : LineRange) = yRange;
+    }
+    showChannelView();
+    reportRegion(2);
+}
+
+void ovkFormRta::applyYRange() {
+    if (MicRange < 0 || MicRange > rangeIndexLimit(0) || LineRange < 0 || LineRange > rangeIndexLimit(1)) {
+        qDebug("RTA Y ranges %d/%d out of range: keeping %d", MicRange, LineRange, yRange);
+        return;
+    }
+    yRange = setup[RtaInputSource] == 0 ? MicRange : LineRange;
+}
+
+// ---- channel layout -----------------------------------------------------------------------
+
+void ovkFormRta::applyChannelLayout(int channel, bool shown) {
+    if (channel == 1 || channel == 2) {
+        channelLayout->showChannel(channel, shown);
+        (channel == 1 ? ch1Enable : ch2Enable) = shown;
+    }
+    channelLayout->layOut(ch1Enable, ch2Enable);
+    updateRegions(view, ch1Enable, ch2Enable);
+}
+
+void ovkFormRta::reactivateGraphs() {
+    if (view == 2) {
+        subSumGraph->setActive(true);
+    } else {
+        ch1Graph->setActive(ch1Enable);
+        ch2Graph->setActive(ch2Enable);
+    }
+}
+
+void ovkFormRta::deactivateGraphs() {
+    ch1Graph->setActive(false);
+    ch2Graph->setActive(false);
+    subSumGraph->setActive(false);
+}
+
+// ---- run state and generator keys ---------------------------------------------------------
+
+void ovkFormRta::on_pushButtonOp_clicked() {
+    sendCommand(kRtaMode, RtaCmdOp);
+    running = !running;
+    setRunning(running);
+    reportRegion(6);
+    if (running) {
+        sendCommand(kRtaMode, RtaCmdRunStart);
+        sendCommand(kRtaMode, RtaCmdRunRestart);
+    }
+}
+
+void ovkFormRta::on_pushButtonSG_clicked() {
+    strip->openPanel(mainWindow);
+}
+
+void ovkFormRta::on_pushButtonMute_clicked() {
+    strip->toggleMute();
+}
+
+void ovkFormRta::on_pushButtonSGdBUp_clicked() {
+    strip->stepLevel(false);
+}
+
+void ovkFormRta::on_pushButtonSGdBDown_clicked() {
+    strip->stepLevel(true);
+}
+
+void ovkFormRta::on_pushButtonSGFreqUp_clicked() {
+    strip->stepFrequency(false);
+}
+
+void ovkFormRta::on_pushButtonSGFreqDown_clicked() {
+    strip->stepFrequency(true);
+}
+
+void ovkFormRta::setSGSettting(int SG, int Status, int Setup1, int Setup2, int Setup3, int Setup4, int Setup5,
+                               int Setup6) {
+    strip->takePanelSettings(
+        SgSettings::fromValues(SG, Status, Setup1, Setup2, Setup3, Setup4, Setup5, Setup6));
+}

@@ -1,0 +1,205 @@
+#pragma once
+// The RTA screen: the two channel band graphs, the subtract/sum graph, the readouts and keys
+// of its form, its setup dialog and its generator strip. The instrument measures; the window
+// shows what the main window's RTA packet handler hands it and sends mode-1 commands for its
+// keys. The views are normal (0), EQ (1) and subtract/sum (2).
+
+#include "screens/common/clipstate.h"
+#include "screens/common/dialogpoll.h"
+#include "screens/common/screenwindow.h"
+#include "screens/rta/rtaaxiskeys.h"
+#include "screens/rta/rtareadouts.h"
+#include "screens/rta/rtasetupoptions.h"
+
+#include "ui_formrta.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class GeneratorStrip;
+class IniFile;
+class QLabel;
+class QTimer;
+class RtaChannelLayout;
+class ovkFormRtaSetup;
+class ovkFormSG;
+class ovkFrameRta;
+class ovkFrameRtaSubSum;
+
+class ovkFormRta : public ScreenWindow {
+    Q_OBJECT
+  public:
+    static constexpr int kMemoryCount = 10;
+
+    ovkFormRta(QWidget* parent, Qt::WindowFlags flags, const TopBarWidgets& topBar, QLabel* titleLabel);
+    ~ovkFormRta() override;
+
+    // ---- roles ----
+    void setActive(bool on) override;
+    void leaveScreen() override {} // the RTA screen keeps and saves nothing on leaving
+    int goBack() override;
+    unsigned char isChannelEnabled(int channel) override;
+    void toggleCh1() override { toggleChannel(1); }
+    void toggleCh2() override { toggleChannel(2); }
+    void setClipIndicator(int state) override;
+    int isAnyDialogVisible() override;
+    int reloadSettings() override;
+    void setRunning(bool run) override;
+    void setSGOn(bool on) override;
+    void initialize() override;
+    void enterScreen() override;
+    void updateRegions(int view, bool ch1, bool ch2) override;
+
+    // ---- the opener, with what the main window kept from packets 6, 8 and 15 ----
+    // The eight settings (a value outside its choices keeps the old one) and the two cursor
+    // bands (255: none; anything else outside 0..61 keeps the old band).
+    void setDeviceSettings(int InputSource, int Unit, int ResTime, int Weighting, int Octave, int PeakHold,
+                           int FreqDetect, int SubSum, int ch1CursorBand, int ch2CursorBand);
+    void setDeviceStatus(int MicRange, int LineRange, bool ch1, bool ch2);
+    void setSGState(int waveform, int status, int filterMode, int frequency, int level);
+    // The quick-memory used flags (10) and number (255 or anything outside 0..9: none).
+    void setMemoryState(const bool* used, int number);
+    void applySettings();
+    void setSDStatus(int status) { sdState = status; }
+    int sdStatus() const { return sdState; }
+
+    // ---- the RTA packet handler ----
+    void setCh1Caption(const char* text);
+    void setCh2Caption(const char* text);
+    void setPeakHoldVisible(int flag);
+    // 0 channel 1, 3 both, anything else channel 2; the subtract/sum graph while it is shown.
+    void paintChannels(int which);
+    // Reads the text up to its first NUL, at most kSgFreqTextMax characters.
+    void setSGFreqText(const char* text);
+    static constexpr int kSgFreqTextMax = 20;
+    void applySGDeviceSettings(const char* fields);
+    // Storage listings for the memory dialog, which the File key creates.
+    void showSdFileList(int count) { Q_UNUSED(count); }
+    void showMemFileList(int count) { Q_UNUSED(count); }
+    void showKmo8FileList(int count) { Q_UNUSED(count); }
+    // Set by the handler when a storage listing arrives; the File key clears it.
+    bool fileListReceived = false;
+
+    // ---- read-outs ----
+    int currentView() const { return view; }
+    const RtaSetup& setupValues() const { return setup; }
+    int yRangeIndex() const { return yRange; }
+    int micRange() const { return MicRange; }
+    int lineRange() const { return LineRange; }
+    int cursorBand(int channel) const { return channel == 1 ? ch1Cursor : ch2Cursor; }
+    bool isRunning() const { return running; }
+    int sgStatus() const;
+    int clipState() const { return clip.lastState(); }
+    int memoryNumber() const { return memorySlot; }
+    bool isSetupPending() const { return setupPending.isPending(); }
+    const Ui_FormRta& form() const { return ui; }
+    ovkFrameRta* channelGraph(int channel) const { return channel == 1 ? ch1Graph : ch2Graph; }
+    ovkFrameRtaSubSum* subSumGraphView() const { return subSumGraph; }
+    ovkFormRtaSetup* setupDialogView() const { return setupDialog; }
+    ovkFormSG* generatorPanel() const { return sgDialog; }
+    GeneratorStrip* generatorStrip() const { return strip; }
+    IniFile* settings() const { return iniFile.get(); }
+
+  public slots:
+    void paint();
+    void setSettting(int InputSource, int Unit, int ResTime, int Weighting, int Octave, int PeakHold,
+                     int FreqDetect, int SubSum);
+    void setSGSettting(int SG, int Status, int Setup1, int Setup2, int Setup3, int Setup4, int Setup5,
+                       int Setup6);
+    // The memory dialog's choices (stored results: not wired yet).
+    void StorageChanged(int index) { Q_UNUSED(index); }
+    void StorageTypeChanged(int type) { Q_UNUSED(type); }
+    void StorageName(const QString& name) { Q_UNUSED(name); }
+
+  private slots:
+    void on_pushButtonSet_clicked();
+    void on_pushButtonCh1YMax_clicked() { yRangeKey(9, false); }
+    void on_pushButtonCh1YMin_clicked() { yRangeKey(10, true); }
+    void on_pushButtonCh2YMax_clicked() { yRangeKey(11, false); }
+    void on_pushButtonCh2YMin_clicked() { yRangeKey(12, true); }
+    void on_pushButtonOp_clicked();
+    void on_pushButtonEQ_clicked();
+    void on_pushButtonSubSum_clicked();
+    void on_pushButtonSG_clicked();
+    void on_pushButtonMute_clicked();
+    void on_pushButtonSGdBUp_clicked();
+    void on_pushButtonSGdBDown_clicked();
+    void on_pushButtonSGFreqUp_clicked();
+    void on_pushButtonSGFreqDown_clicked();
+    // Stored results and quick memories come with their own road; the keys are in place.
+    void on_pushButtonFile_clicked() {}
+    void on_pushButtonMemUp_clicked() {}
+    void on_pushButtonMemDown_clicked() {}
+    void on_pushButtonMem_clicked() {}
+    void on_Region2_clicked() { reportRegion(2); }
+
+  private:
+    // ---- views and axes ----
+    void showChannelView();
+    void showEqView();
+    void showSubSumView();
+    void showView(int v);
+    void setTitle(int v, const QString& name);
+    void yRangeKey(int code, bool down);
+    void applyYRange();
+    void showCursorReadouts();
+
+    // ---- settings ----
+    void applySettingsToScreen();
+    void applyInputSource(int value);
+    void applyUnit(int value);
+    void applyResponseTime(int value);
+    void applyWeighting(int value);
+    void applyOctave(int value);
+    void applyPeakHold(int value);
+    void applySubSumType(int value);
+    void loadCursorBands();
+    void pollSetupDialog();
+    void storeSetupKeys();
+
+    // ---- layout ----
+    void applyChannelLayout(int channel, bool shown);
+    void toggleChannel(int channel);
+    void setStartPictures();
+    void connectExtraClicks();
+    void reactivateGraphs();
+    void deactivateGraphs();
+    void showMemoryKey();
+
+    Ui_FormRta ui;
+    RtaAxisKeys axisKeys{ui};
+    std::unique_ptr<RtaChannelLayout> channelLayout;
+    bool memoryUsed[kMemoryCount] = {};
+    int memorySlot = -1;
+    ovkFrameRta* ch1Graph = nullptr;
+    ovkFrameRta* ch2Graph = nullptr;
+    ovkFrameRtaSubSum* subSumGraph = nullptr;
+    std::unique_ptr<IniFile> iniFile;
+    QTimer* refreshTimer = nullptr;
+    ovkFormSG* sgDialog = nullptr;
+    ovkFormRtaSetup* setupDialog = nullptr;
+    GeneratorStrip* strip = nullptr;
+    QList<int> viewStack;   // views to return to while live data is shown
+    QList<int> recallStack; // views to return to while a stored result is shown
+
+    RtaSetup setup;
+    int yRange = 0;
+    int ch1Cursor = -1;
+    int ch2Cursor = -1;
+    bool cursorsReported = false; // a cursor band came from the instrument: the [Rta] keys no longer count
+    bool ch1Enable = true;
+    bool ch2Enable = true;
+    bool running = false;
+    int view = 0;
+    int recallMode = 0;
+    int MicRange = 0;
+    int LineRange = 0;
+    int readoutDecimals = 1;
+    ClipStateFilter clip;
+    int sdState = 0;
+    PendingDialog setupPending;
+    QString titleName;
+    RtaReadouts readouts{ui};
+};

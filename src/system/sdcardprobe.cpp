@@ -1,0 +1,5 @@
+#include "system/sdcardprobe.h"
+
+bool pcSdCardProbe() {
+    return false;
+}

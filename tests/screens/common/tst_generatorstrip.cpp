@@ -1,0 +1,330 @@
+// The generator strip that every measurement window carries: the frequency steps as a table,
+// the commands of its keys against the fake instrument (RTA codes, and a screen whose level
+// keys send at their ends too), the panel road, and what the instrument's state shows.
+
+#include "linkprobe.h"
+
+#include "app/sharedstyles.h"
+#include "generator/ovkformsg.h"
+#include "screens/common/generatorstrip.h"
+#include "settings/inifile.h"
+#include "settings/settingsdefaults.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// The RTA window's strip: one code per step direction pair, its data byte 1 up, 2 down.
+const GeneratorStripConfig kRta{1,     96,    24,    13,    {36, 1}, {36, 2}, {37, 1}, {37, 2},
+                                false, false, false, false, false,   true,    true,    sgMuteSmallIcons};
+// A screen whose level keys send at both ends and which keeps its [SG] keys itself (FFT-like).
+const GeneratorStripConfig kKeeping{2,    96,   64,   10,   {28, -1}, {29, -1}, {30, -1}, {31, -1},
+                                    true, true, true, true, true,     false,    false,    sgMuteSmallIcons};
+
+enum Action { LevelUp, LevelDown, FreqUp, FreqDown, Mute };
+
+// A window's strip widgets, its settings store on a fresh copy of the RTA defaults, its panel.
+struct StripFixture {
+    explicit StripFixture(const GeneratorStripConfig& config) {
+        QDir(dir.path()).mkpath(QStringLiteral("Param"));
+        writeFactoryDefaults(SettingsFile::Rta, dir.path());
+        ini = std::make_unique<IniFile>(
+            settingsFilePath(SettingsFile::Rta, dir.path()).toLocal8Bit().constData());
+        owner.resize(480, 272);
+        for (QPushButton** b : {&w.sg, &w.mute, &w.levelUp, &w.levelDown, &w.freqUp, &w.freqDown})
+            *b = new QPushButton(&owner);
+        w.levelText = new QLineEdit(&owner);
+        w.freqText = new QLineEdit(&owner);
+        panel = new ovkFormSG(&owner, {}, "Param/Rta_Setup.ini", ini.get());
+        strip = std::make_unique<GeneratorStrip>(nullptr, config, w, panel, ini.get());
+        QObject::connect(panel, &ovkFormSG::setSettting, strip.get(),
+                         [this](int a, int b, int c, int d, int e, int f, int g, int h) {
+                             strip->takePanelSettings(SgSettings::fromValues(a, b, c, d, e, f, g, h));
+                         });
+        strip->reset();
+        probe.take();
+    }
+    int key(const char* name) const { return ini->getInt("SG", name, -999); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<IniFile> ini;
+    QWidget owner;
+    GeneratorStripWidgets w;
+    ovkFormSG* panel = nullptr;
+    std::unique_ptr<GeneratorStrip> strip;
+    LinkProbe probe;
+};
+
+void act(GeneratorStrip& strip, Action a) {
+    switch (a) {
+    case LevelUp:
+        strip.stepLevel(false);
+        break;
+    case LevelDown:
+        strip.stepLevel(true);
+        break;
+    case FreqUp:
+        strip.stepFrequency(false);
+        break;
+    case FreqDown:
+        strip.stepFrequency(true);
+        break;
+    case Mute:
+        strip.toggleMute();
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class TstGeneratorStrip : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { initSharedResources(); }
+
+    void frequencyStep_data() {
+        QTest::addColumn<int>("waveform");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key"); // "" none, "-" text unchanged
+        QTest::newRow("sine at its top stays") << 1 << 0 << 60 << false << 60 << "20 KHz"
+                                               << "";
+        QTest::newRow("sine down") << 1 << 0 << 34 << true << 33 << "900 Hz"
+                                   << "";
+        QTest::newRow("square up from 5") << 3 << 0 << 5 << false << 6 << "40 Hz"
+                                          << "Setup2";
+        QTest::newRow("triangle at its top (2.0 KHz)") << 2 << 0 << 40 << false << 40 << "2.0 KHz"
+                                                       << "Setup2";
+        QTest::newRow("polarity at its top") << 4 << 0 << 20 << false << 20 << "200 Hz"
+                                             << "Setup2";
+        QTest::newRow("pink flat") << 5 << 0 << 7 << false << 7 << "Flat"
+                                   << "Setup5";
+        QTest::newRow("white third octave at 0 down") << 6 << 1 << 0 << true << 0 << "20 Hz"
+                                                      << "Setup5";
+        QTest::newRow("pink octave at its top") << 5 << 2 << 9 << false << 9 << "16.0 KHz"
+                                                << "Setup5";
+        QTest::newRow("noise, unknown filter") << 6 << 4 << 3 << false << 3 << ""
+                                               << "Setup5";
+        QTest::newRow("sweep") << 0 << 0 << 12 << false << 12 << ""
+                               << "";
+        QTest::newRow("waveform 9: field untouched") << 9 << 0 << 12 << false << 12 << ""
+                                                     << "-";
+        // Indexes a packet may bring from outside the list come back into it, never read past it.
+        QTest::newRow("sine 200 up") << 1 << 0 << 200 << false << 60 << "20 KHz"
+                                     << "";
+        QTest::newRow("sine 200 down") << 1 << 0 << 200 << true << 59 << "18.0 KHz"
+                                       << "";
+        QTest::newRow("triangle -5 down") << 2 << 0 << -5 << true << 0 << "20 Hz"
+                                          << "Setup2";
+    }
+    void frequencyStep() {
+        QFETCH(int, waveform);
+        QFETCH(int, filter);
+        QFETCH(int, index);
+        QFETCH(bool, down);
+        QFETCH(int, next);
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        const SgFrequencyStep step = sgStepFrequency(waveform, filter, index, down, false);
+        QCOMPARE(step.index, next);
+        QCOMPARE(step.changesText, key != "-");
+        if (key != "-") {
+            QCOMPARE(step.text, text);
+            QCOMPARE(QString::fromLatin1(step.key), key);
+        }
+    }
+
+    void sineWritesSetup2WhereTheScreenSaysSo() {
+        QCOMPARE(QString::fromLatin1(sgStepFrequency(1, 0, 3, false, true).key), QStringLiteral("Setup2"));
+        QVERIFY(sgStepFrequency(1, 0, 3, false, false).key == nullptr);
+    }
+
+    // Each key of the RTA strip against the fake instrument: the bytes sent, the field shown,
+    // the state kept, and the region reported even when nothing moves.
+    void rtaKeys_data() {
+        QTest::addColumn<int>("waveform");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QList<Cmd>>("sent");
+        QTest::addColumn<QString>("field"); // level or frequency field after the key
+        QTest::addColumn<int>("value");     // level or frequency index after the key
+        QTest::newRow("level up") << 1 << 0 << 34 << 2 << LevelUp << QList<Cmd>{cmdByte(1, 36, 1)} << "3 dBu"
+                                  << 1;
+        QTest::newRow("level up at the top: nothing")
+            << 1 << 0 << 34 << 0 << LevelUp << QList<Cmd>{} << "" << 0;
+        QTest::newRow("level down") << 1 << 0 << 34 << 2 << LevelDown << QList<Cmd>{cmdByte(1, 36, 2)}
+                                    << "1 dBu" << 3;
+        QTest::newRow("sweep level down at 44: nothing")
+            << 0 << 0 << 0 << 44 << LevelDown << QList<Cmd>{} << "" << 44;
+        QTest::newRow("triangle down to -40")
+            << 2 << 0 << 5 << 39 << LevelDown << QList<Cmd>{cmdByte(1, 36, 2)} << "-40 dBu" << 40;
+        QTest::newRow("sine 20 KHz up still sends")
+            << 1 << 0 << 60 << 2 << FreqUp << QList<Cmd>{cmdByte(1, 37, 1)} << "20 KHz" << 60;
+        QTest::newRow("square freq down")
+            << 3 << 0 << 5 << 2 << FreqDown << QList<Cmd>{cmdByte(1, 37, 2)} << "31.5 Hz" << 4;
+        QTest::newRow("pink flat: Flat")
+            << 5 << 0 << 3 << 2 << FreqUp << QList<Cmd>{cmdByte(1, 37, 1)} << "Flat" << 3;
+        QTest::newRow("mute") << 1 << 0 << 34 << 2 << Mute << QList<Cmd>{cmd(1, 13)} << "" << 0;
+    }
+    void rtaKeys() {
+        QFETCH(int, waveform);
+        QFETCH(int, filter);
+        QFETCH(int, frequency);
+        QFETCH(int, level);
+        QFETCH(Action, action);
+        QFETCH(QList<Cmd>, sent);
+        QFETCH(QString, field);
+        QFETCH(int, value);
+        StripFixture f(kRta);
+        f.strip->setState(waveform, 1, filter, frequency, level);
+        f.w.levelText->clear();
+        QSignalSpy regions(f.strip.get(), &GeneratorStrip::regionTouched);
+
+        act(*f.strip, action);
+
+        QCOMPARE(commandsOf(f.probe.take()), sent);
+        QCOMPARE(regions.size(), 1);
+        if (action == LevelUp || action == LevelDown) {
+            QCOMPARE(f.w.levelText->text(), field);
+            QCOMPARE(f.strip->level(), value);
+            QCOMPARE(f.panel->levelIndex(), value);
+            QCOMPARE(regions.at(0).at(0).toInt(), 7);
+        } else if (action == FreqUp || action == FreqDown) {
+            QCOMPARE(f.w.freqText->text(), field);
+            QCOMPARE(f.strip->frequency(), value);
+            QCOMPARE(regions.at(0).at(0).toInt(), 7);
+        } else {
+            QCOMPARE(regions.at(0).at(0).toInt(), 6);
+        }
+    }
+
+    void squareStepWritesSetup2InTheStoreOnly() {
+        StripFixture f(kRta);
+        f.strip->setState(3, 1, 0, 5, 2);
+        const QByteArray before = [&] {
+            QFile file(settingsFilePath(SettingsFile::Rta, f.dir.path()));
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }();
+        f.strip->stepFrequency(false);
+        QCOMPARE(f.key("Setup2"), 6);
+        QFile file(settingsFilePath(SettingsFile::Rta, f.dir.path()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    void muteTwiceReturnsToItsPictureAndReportsEachTime() {
+        StripFixture f(kRta);
+        f.strip->setState(1, 0, 0, 34, 2);
+        QSignalSpy status(f.strip.get(), &GeneratorStrip::statusReported);
+        const qint64 on = f.w.mute->palette().brush(f.w.mute->backgroundRole()).texture().cacheKey();
+        f.strip->toggleMute();
+        QCOMPARE(f.strip->status(), 1);
+        QCOMPARE(f.panel->isStatusOff(), 1);
+        const qint64 off = f.w.mute->palette().brush(f.w.mute->backgroundRole()).texture().cacheKey();
+        QVERIFY(on != off);
+        f.strip->toggleMute();
+        QCOMPARE(f.strip->status(), 0);
+        QCOMPARE(f.w.mute->palette().brush(f.w.mute->backgroundRole()).texture().cacheKey(), on);
+        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(1, 13), cmd(1, 13)}));
+        QCOMPARE(status.size(), 2);
+        QCOMPARE(f.key("Status"), 1); // the RTA screen leaves [SG] Status alone (defaults: Off)
+    }
+
+    // A screen configured to send at the ends and keep its keys: the same strip, other rules.
+    void keepingScreenSendsAtTheEndsAndWritesItsKeys() {
+        StripFixture f(kKeeping);
+        f.strip->setState(1, 1, 0, 60, 0);
+        f.strip->stepLevel(false); // at the top: still sent
+        f.strip->stepLevel(true);  // moves to 1
+        f.strip->stepFrequency(false);
+        f.strip->toggleMute();
+        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(2, 28), cmd(2, 29), cmd(2, 30), cmd(2, 10)}));
+        QCOMPARE(f.key("Setup1"), 1);
+        QCOMPARE(f.key("Setup2"), 60);
+        QCOMPARE(f.key("Status"), 0);
+    }
+
+    // SG key, then Ok: (1,96) at once, (1,24) with the panel's eight values at the first poll
+    // after the panel is hidden, and never twice.
+    void panelOkSendsItsValuesAtTheNextPoll() {
+        StripFixture f(kRta);
+        QSignalSpy opening(f.strip.get(), &GeneratorStrip::panelOpening);
+        f.strip->openPanel(&f.owner);
+        QVERIFY(f.panel->isVisible());
+        QCOMPARE(opening.size(), 1);
+        QVERIFY(!f.strip->pollPanel()); // still shown
+        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(1, 96)}));
+
+        const SgSettings chosen = f.panel->currentSettings();
+        QTest::mouseClick(f.panel->pushButtonOk, Qt::LeftButton);
+        QVERIFY(!f.panel->isVisible());
+        QVERIFY(f.strip->pollPanel());
+        QVERIFY(!f.strip->pollPanel());
+        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(1, 24, chosen.toBytes())}));
+    }
+
+    void panelClosedAnyOtherWaySendsNothing_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Close") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void panelClosedAnyOtherWaySendsNothing() {
+        QFETCH(bool, escape);
+        StripFixture f(kRta);
+        f.strip->openPanel(&f.owner);
+        f.probe.take();
+        if (escape)
+            QTest::keyClick(f.panel, Qt::Key_Escape);
+        else
+            QTest::mouseClick(f.panel->pushButtonClose, Qt::LeftButton);
+        QVERIFY(!f.panel->isVisible());
+        QVERIFY(f.strip->pollPanel());
+        QCOMPARE(commandsOf(f.probe.take()), QList<Cmd>{});
+    }
+
+    void sweepHidesTheFrequencyKeys() {
+        StripFixture f(kRta);
+        f.strip->setState(0, 1, 0, 0, 4);
+        QVERIFY(f.w.freqDown->isHidden());
+        QVERIFY(f.w.freqUp->isHidden());
+        QCOMPARE(f.w.freqText->width(), 84);
+        QCOMPARE(f.w.levelText->text(), QStringLiteral("0 dBu"));
+        f.strip->setFrequencyText(QStringLiteral("Sweep"));
+        QCOMPARE(f.w.freqText->width(), 84);
+        f.strip->setState(1, 1, 0, 0, 4);
+        QVERIFY(!f.w.freqDown->isHidden());
+        QCOMPARE(f.w.freqText->width(), 50);
+        QCOMPARE(f.w.freqText->text(), QStringLiteral("Sweep")); // the frequency text comes with its packet
+    }
+
+    // Values the strip has no list or picture for are kept out of its state.
+    void stateOutOfRangeIsKeptOut() {
+        StripFixture f(kRta);
+        f.strip->setState(3, 0, 0, 5, 10);
+        f.strip->setState(12, 7, 0, 5, 300);
+        QCOMPARE(f.strip->waveform(), 3);
+        QCOMPARE(f.strip->status(), 0);
+        QCOMPARE(f.strip->level(), 44);
+        QCOMPARE(f.w.levelText->text(), QStringLiteral("-40 dBu"));
+        f.strip->setState(2, 1, 0, 5, 44); // Triangle ends at 40
+        QCOMPARE(f.strip->level(), 40);
+    }
+};
+
+QTEST_MAIN(TstGeneratorStrip)
+#include "tst_generatorstrip.moc"
