@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
-PanelRun::PanelRun()
+PanelRun::PanelRun() : dir(tempDir.path())
 {
     proc.setProcessChannelMode(QProcess::MergedChannels);
 }
