@@ -252,7 +252,8 @@ bool SystemMenu::isDialogOpen() const {
 
 void SystemMenu::showDialog(QDialog* dialog) {
     dialog->setModal(true);
-    dialog->move(main.x() + (main.width() - dialog->width()) / 2, main.y() + (main.height() - dialog->height()) / 2);
+    dialog->move(main.x() + (main.width() - dialog->width()) / 2,
+                 main.y() + (main.height() - dialog->height()) / 2);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

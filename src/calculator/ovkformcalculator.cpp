@@ -71,7 +71,8 @@ ovkFormCalculator::ovkFormCalculator(QWidget* parent, Qt::WindowFlags)
     };
     std::vector<NavEntry> nav;
     for (int c = 0; c < 3; ++c)
-        nav.push_back({top[c], nullptr, pushButtonMC, c > 0 ? top[c - 1] : nullptr, c < 2 ? top[c + 1] : nullptr});
+        nav.push_back(
+            {top[c], nullptr, pushButtonMC, c > 0 ? top[c - 1] : nullptr, c < 2 ? top[c + 1] : nullptr});
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 6; ++c)
             nav.push_back({grid[r][c], r == 0 ? pushButtonBack : grid[r - 1][c],

@@ -37,7 +37,18 @@ constexpr int monthLength(int year, int month) {
 }
 
 // The ten arrow buttons of the clock dialog.
-enum class ClockStep { YearUp, YearDown, MonthUp, MonthDown, DayUp, DayDown, HourUp, HourDown, MinuteUp, MinuteDown };
+enum class ClockStep {
+    YearUp,
+    YearDown,
+    MonthUp,
+    MonthDown,
+    DayUp,
+    DayDown,
+    HourUp,
+    HourDown,
+    MinuteUp,
+    MinuteDown
+};
 
 // One press of an arrow. Hour, minute, month and day wrap; the year only stops at 1 going down.
 // A month or year change pulls the day back into the new month, so 31 February never exists.

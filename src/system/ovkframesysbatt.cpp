@@ -72,7 +72,8 @@ void ovkFrameSysBatt::setBattery(int state, int percent) {
     progressBarBatt->setPalette(palette);
     // The form's sheet names the text colour, and a sheet wins over the palette.
     QString sheet = barStyle;
-    sheet.replace(QLatin1String(kBlueText), look.whiteText ? QStringLiteral("color:white;") : QLatin1String(kBlueText));
+    sheet.replace(QLatin1String(kBlueText),
+                  look.whiteText ? QStringLiteral("color:white;") : QLatin1String(kBlueText));
     progressBarBatt->setStyleSheet(sheet);
     if (look.setFormat) progressBarBatt->setFormat(QString::fromLatin1(look.format));
     progressBarBatt->setTextVisible(look.textVisible);
@@ -105,5 +106,6 @@ void ovkFrameSysBatt::on_pushButtonOk_released() {
 }
 
 void ovkFrameSysBatt::showIndex() {
-    if (isAutoPowerIndex(autoPowerIndex)) labelAutoPower->setText(QString::fromLatin1(autoPowerNames[autoPowerIndex]));
+    if (isAutoPowerIndex(autoPowerIndex))
+        labelAutoPower->setText(QString::fromLatin1(autoPowerNames[autoPowerIndex]));
 }

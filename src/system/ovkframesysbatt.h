@@ -17,7 +17,8 @@ class ovkFrameSysBatt : public SystemDialog, public Ui_FrameSysBatt {
     Q_OBJECT
   public:
     // The flags are replaced by the frameless dialog's; settingsPath: "Param/Sys.ini".
-    ovkFrameSysBatt(QWidget* parent = nullptr, Qt::WindowFlags flags = {}, const char* settingsPath = "Param/Sys.ini");
+    ovkFrameSysBatt(QWidget* parent = nullptr, Qt::WindowFlags flags = {},
+                    const char* settingsPath = "Param/Sys.ini");
     ~ovkFrameSysBatt() override;
 
     // The instrument's auto power-off index 0..5; any other is traced and ignored.

@@ -16,7 +16,8 @@ class ovkFrameSysReset : public SystemDialog, public Ui_FrameSysReset {
     Q_OBJECT
   public:
     // The flags are replaced by the frameless dialog's; the path is not used.
-    ovkFrameSysReset(QWidget* parent = nullptr, Qt::WindowFlags flags = {}, const char* settingsPath = nullptr);
+    ovkFrameSysReset(QWidget* parent = nullptr, Qt::WindowFlags flags = {},
+                     const char* settingsPath = nullptr);
 
     // Where the Param folder is looked for; empty (the default) is the working folder.
     void setBaseDir(const QString& dir) { baseDir = dir; }

@@ -29,8 +29,9 @@ ovkFrameSysStatus::ovkFrameSysStatus(QWidget* parent, Qt::WindowFlags, const cha
 }
 
 QLabel* ovkFrameSysStatus::dspVersionLabel(int n) const {
-    QLabel* const labels[kStatusDspCount] = {labelDSPVF1, labelDSPVF2, labelDSPVF3, labelDSPVF4, labelDSPVF5,
-                                             labelDSPVF6, labelDSPVF7, labelDSPVF8, labelDSPVF9, labelDSPVF10};
+    QLabel* const labels[kStatusDspCount] = {labelDSPVF1, labelDSPVF2, labelDSPVF3, labelDSPVF4,
+                                             labelDSPVF5, labelDSPVF6, labelDSPVF7, labelDSPVF8,
+                                             labelDSPVF9, labelDSPVF10};
     return n >= 1 && n <= kStatusDspCount ? labels[n - 1] : nullptr;
 }
 

@@ -15,7 +15,8 @@ class ovkFrameSysStatus : public SystemDialog, public Ui_FrameSysStatus {
     Q_OBJECT
   public:
     // The flags are replaced by the frameless dialog's; the path is not used.
-    ovkFrameSysStatus(QWidget* parent = nullptr, Qt::WindowFlags flags = {}, const char* settingsPath = nullptr);
+    ovkFrameSysStatus(QWidget* parent = nullptr, Qt::WindowFlags flags = {},
+                      const char* settingsPath = nullptr);
 
     // memoryPercent 0..100 (another is traced and ignored); texts: kStatusTextsSize bytes,
     // the package version then the DSP versions F1..F10, 10 bytes each.

@@ -29,12 +29,13 @@ ovkFrameSysTime::ovkFrameSysTime(QWidget* parent, Qt::WindowFlags, const char*)
         {pushButtonYUp, pushButtonMinUp, pushButtonClose, pushButtonYDown, nullptr},
         {pushButtonOk, pushButtonMDown, nullptr, nullptr, pushButtonClose},
     });
-    clearFocusOnRelease({pushButtonOk, pushButtonClose, pushButtonYUp, pushButtonYDown, pushButtonMUp, pushButtonMDown,
-                         pushButtonDUp, pushButtonDDown, pushButtonHUp, pushButtonHDown, pushButtonMinUp,
-                         pushButtonMinDown});
+    clearFocusOnRelease({pushButtonOk, pushButtonClose, pushButtonYUp, pushButtonYDown, pushButtonMUp,
+                         pushButtonMDown, pushButtonDUp, pushButtonDDown, pushButtonHUp, pushButtonHDown,
+                         pushButtonMinUp, pushButtonMinDown});
     setButtonPicture(pushButtonOk, "278.bmp");
     setButtonPicture(pushButtonClose, "279.bmp");
-    for (QPushButton* b : {pushButtonYDown, pushButtonMDown, pushButtonDDown, pushButtonHDown, pushButtonMinDown})
+    for (QPushButton* b :
+         {pushButtonYDown, pushButtonMDown, pushButtonDDown, pushButtonHDown, pushButtonMinDown})
         setButtonPicture(b, "605.bmp");
     for (QPushButton* b : {pushButtonYUp, pushButtonMUp, pushButtonDUp, pushButtonHUp, pushButtonMinUp})
         setButtonPicture(b, "606.bmp");

@@ -13,7 +13,8 @@ class ovkFrameSysTime : public SystemDialog, public Ui_FrameSysTime {
   public:
     // The flags are replaced by the frameless dialog's; the clock keeps no settings file, so
     // the path is not used. Reads "date.tmp" of the working folder when it exists.
-    ovkFrameSysTime(QWidget* parent = nullptr, Qt::WindowFlags flags = {}, const char* settingsPath = nullptr);
+    ovkFrameSysTime(QWidget* parent = nullptr, Qt::WindowFlags flags = {},
+                    const char* settingsPath = nullptr);
 
     // Nothing to prepare; the main window calls it before applyReport.
     void prepareTime() {}

@@ -18,6 +18,7 @@ int saveSysKeys(std::unique_ptr<IniFile>& store, const QByteArray& path,
         return -1;
     }
     for (const auto& [key, value] : keys)
-        if (store->setInt(kSysSection, key, value) != 1) qDebug("[%s] %s missing in %s", kSysSection, key, path.constData());
+        if (store->setInt(kSysSection, key, value) != 1)
+            qDebug("[%s] %s missing in %s", kSysSection, key, path.constData());
     return store->save();
 }

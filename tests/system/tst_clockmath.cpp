@@ -32,8 +32,9 @@ QByteArray bytesOf(const ClockValues& c) {
 
 namespace QTest {
 template <> char* toString(const ClockValues& c) {
-    return qstrdup(QByteArray::number(c.year) + '-' + QByteArray::number(c.month) + '-' + QByteArray::number(c.day) +
-                   ' ' + QByteArray::number(c.hour) + ':' + QByteArray::number(c.minute));
+    return qstrdup(QByteArray::number(c.year) + '-' + QByteArray::number(c.month) + '-' +
+                   QByteArray::number(c.day) + ' ' + QByteArray::number(c.hour) + ':' +
+                   QByteArray::number(c.minute));
 }
 } // namespace QTest
 
@@ -178,7 +179,8 @@ void TestClockMath::dateLine_data() {
     QTest::addColumn<ClockValues>("clock");
     const ClockValues d; // 2000-01-01 00:00
     QTest::newRow("five fields") << QByteArray("2024-03-09-21-05\n") << date(2024, 3, 9, 21, 5);
-    QTest::newRow("two fields keep the rest") << QByteArray("2023-7") << date(2023, 7, d.day, d.hour, d.minute);
+    QTest::newRow("two fields keep the rest")
+        << QByteArray("2023-7") << date(2023, 7, d.day, d.hour, d.minute);
     QTest::newRow("empty line") << QByteArray() << d;
     QTest::newRow("extra fields ignored") << QByteArray("2024-1-2-3-4-5-6") << date(2024, 1, 2, 3, 4);
     QTest::newRow("no digits give 0") << QByteArray("abc-13-40-x-7") << date(0, 1, 31, 0, 7);

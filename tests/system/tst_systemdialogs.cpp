@@ -3,6 +3,7 @@
 // "Param/Sys.ini" and what Close leaves alone, the factory reset's files, and the input that
 // reaches the main window.
 
+#include "app/sharedstyles.h"
 #include "calculator/ovkformcalculator.h"
 #include "settings/settingsdefaults.h"
 #include "system/ovkframesysbatt.h"
@@ -76,6 +77,7 @@ class TestSystemDialogs : public QObject {
     void batteryOkStoresAutoPower();
     void batteryBar_data();
     void batteryBar();
+    void batteryKeypadWalk();
 
     void displayReportAndNotices();
     void displayArrows();
@@ -288,7 +290,7 @@ void TestSystemDialogs::batteryBar_data() {
     QTest::addColumn<bool>("white");
     QTest::newRow("low") << 0 << 10 << "%p%" << true << 10 << false;
     QTest::newRow("charging") << 1 << 0 << "Battery Charging" << true << 0 << true;
-    QTest::newRow("no battery") << 2 << 0 << "%p%" << false << 0 << false;
+    QTest::newRow("no battery keeps the format") << 2 << 0 << "Battery Charging" << false << 0 << false;
     QTest::newRow("on battery") << 3 << 52 << "%p%" << true << 52 << false;
     QTest::newRow("external") << 4 << 100 << "%p%" << true << 100 << false;
     QTest::newRow("unknown state") << 7 << 90 << "Battery Charging" << true << 33 << true;
@@ -310,7 +312,35 @@ void TestSystemDialogs::batteryBar() {
     QCOMPARE(d.progressBarBatt->isTextVisible(), textShown);
     QCOMPARE(d.progressBarBatt->value(), value);
     QCOMPARE(d.progressBarBatt->styleSheet().contains(QLatin1String("color:white;")), white);
-    QCOMPARE(d.progressBarBatt->palette().color(QPalette::Text), white ? QColor(Qt::white) : QColor(Qt::blue));
+    QCOMPARE(d.progressBarBatt->palette().color(QPalette::Text),
+             white ? QColor(Qt::white) : QColor(Qt::blue));
+}
+
+void TestSystemDialogs::batteryKeypadWalk() {
+    WorkFolder folder;
+    QVERIFY(writeBytes(folder.path("Param/Sys.ini"), kDefaultSysIni));
+    ovkFrameSysBatt d;
+    d.applyReport(1);
+    d.show();
+    d.setInitialFocus();
+    QCOMPARE(d.keypad().highlighted(), d.pushButtonClose);
+    QCOMPARE(d.pushButtonClose->styleSheet(), buttonFocusStyle);
+    d.handleKey(KeypadUp);
+    QCOMPARE(d.keypad().highlighted(), d.pushButtonPowerUp);
+    QCOMPARE(d.pushButtonClose->styleSheet(), buttonRaisedStyle);
+    d.handleKey(KeypadEnter);
+    QCOMPARE(d.autoPowerIndex, 2);
+    d.handleKey(KeypadRight); // no neighbour there: stays
+    QCOMPARE(d.keypad().highlighted(), d.pushButtonPowerUp);
+    d.handleKey(KeypadLeft);
+    d.handleKey(KeypadDown);
+    QCOMPARE(d.keypad().highlighted(), d.pushButtonOk);
+    d.handleKey(KeypadEnter); // Ok closes the dialog, which drops the highlight
+    QVERIFY(d.isAccepted());
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.keypad().highlighted(), nullptr);
+    QCOMPARE(d.pushButtonOk->styleSheet(), buttonRaisedStyle);
+    QCOMPARE(folder.sysIni(), QByteArray("[Sys]\nAutoPower=2\nBacklight=0\nBrightness=100\n"));
 }
 
 // ---- display ------------------------------------------------------------------------------
@@ -441,7 +471,8 @@ void TestSystemDialogs::vanishedSettingsFileIsNotRecreated() {
 
 void TestSystemDialogs::statusShowsTexts() {
     ovkFrameSysStatus d;
-    const QByteArray block = statusBlock("<b>V1.5</b>", {"1.0", "", "abcd", "", "", "", "", "", "", "0123456789"});
+    const QByteArray block =
+        statusBlock("<b>V1.5</b>", {"1.0", "", "abcd", "", "", "", "", "", "", "0123456789"});
     d.applyReport(48, block.constData());
     QCOMPARE(d.labelVersion->text(), QStringLiteral("<b>V1.5</b"));
     QCOMPARE(d.labelVersion->textFormat(), Qt::PlainText);
@@ -568,14 +599,14 @@ void TestSystemDialogs::calculatorKeysDriveTheEngine() {
     QCOMPARE(c.lineEditResult->text(), QString());
     QVERIFY(c.lineEditResult->isReadOnly());
     QCOMPARE(c.lineEditResult->maxLength(), 15);
-    const QString labels[] = {CalculatorEngine::labelPoint,       CalculatorEngine::labelSign,
-                              CalculatorEngine::labelBack,        CalculatorEngine::labelClearEntry,
-                              CalculatorEngine::labelClearAll,    CalculatorEngine::labelDivide,
-                              CalculatorEngine::labelTimes,       CalculatorEngine::labelMinus,
-                              CalculatorEngine::labelPlus,        CalculatorEngine::labelSqrt,
-                              CalculatorEngine::labelSquare,      CalculatorEngine::labelReciprocal,
-                              CalculatorEngine::labelEquals,      CalculatorEngine::labelMemoryClear,
-                              CalculatorEngine::labelMemoryRead,  CalculatorEngine::labelMemorySet,
+    const QString labels[] = {CalculatorEngine::labelPoint,      CalculatorEngine::labelSign,
+                              CalculatorEngine::labelBack,       CalculatorEngine::labelClearEntry,
+                              CalculatorEngine::labelClearAll,   CalculatorEngine::labelDivide,
+                              CalculatorEngine::labelTimes,      CalculatorEngine::labelMinus,
+                              CalculatorEngine::labelPlus,       CalculatorEngine::labelSqrt,
+                              CalculatorEngine::labelSquare,     CalculatorEngine::labelReciprocal,
+                              CalculatorEngine::labelEquals,     CalculatorEngine::labelMemoryClear,
+                              CalculatorEngine::labelMemoryRead, CalculatorEngine::labelMemorySet,
                               CalculatorEngine::labelMemoryAdd};
     for (const QString& label : labels)
         QVERIFY2(c.keyFor(label), qPrintable(label));
