@@ -29,10 +29,10 @@ struct DeviceState {
     // [3] FFT page / Scope Mode / Meter PeakHoldTime / RT60 decimals, [4] and [5] FFT cursor
     // columns / RT60 measurement state and display mode / Phase zooms.
     int32_t extraValues[kExtraValueCount] = {};
-    char rangeText[kKeptTextSize] = {};   // Phase, Scope, Polarity range; Meter range-down key
-    char triggerText[kKeptTextSize] = {}; // Scope trigger; Meter range-up key
-    char horizonText[kKeptTextSize] = {}; // Scope time base
-    char extraText[kExtraTextSize] = {};  // Leq elapsed time; Meter phase
+    char rangeText[kKeptTextSize] = {};         // Phase, Scope, Polarity range; Meter range-down key
+    char triggerText[kKeptTextSize] = {};       // Scope trigger; Meter range-up key
+    char horizonText[kKeptTextSize] = {};       // Scope time base
+    char extraText[kExtraTextSize] = {};        // Leq elapsed time; Meter phase
     int32_t scaleValues[kScaleValueCount] = {}; // Leq duration h, m, s; Scope horizontal, vertical 1, 2
     uint8_t deviceRunning = 0;                  // RT60
     uint8_t ch1Enabled = 0;

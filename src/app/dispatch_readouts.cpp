@@ -342,7 +342,8 @@ void PacketDispatch::handleScopePacket(const PacketReader& p) {
         break;
     case ScopeReportSgStatus:
         if (!p.need(1)) return;
-        if (!keepChoice(p, state.sgState[SgStateStatus], p.byteAt(0), kSgStatuses, "generator status")) return;
+        if (!keepChoice(p, state.sgState[SgStateStatus], p.byteAt(0), kSgStatuses, "generator status"))
+            return;
         if (w) w->setSGOn(state.sgState[SgStateStatus] == 0);
         break;
     case ScopeReportSgDeviceSettings: {
@@ -458,7 +459,8 @@ void PacketDispatch::handleLeqPacket(const PacketReader& p) {
         break;
     case LeqReportSgStatus:
         if (!p.need(1)) return;
-        if (!keepChoice(p, state.sgState[SgStateStatus], p.byteAt(0), kSgStatuses, "generator status")) return;
+        if (!keepChoice(p, state.sgState[SgStateStatus], p.byteAt(0), kSgStatuses, "generator status"))
+            return;
         if (w) w->setSGOn(state.sgState[SgStateStatus] == 0);
         break;
     case LeqReportSgDeviceSettings: {

@@ -256,7 +256,8 @@ void PacketDispatch::handleFftPacket(const PacketReader& p) {
         if (!p.need(18) || !w) return;
         const int index = p.int32At(0);
         const int recall = p.int32At(4);
-        if (index != -1 && !inCount(index, ovkFormFft::kMemoryCount)) return p.refuse("FFT memory index", index);
+        if (index != -1 && !inCount(index, ovkFormFft::kMemoryCount))
+            return p.refuse("FFT memory index", index);
         if (!inCount(recall, kRecallModes)) return p.refuse("FFT recall mode", recall);
         bool used[ovkFormFft::kMemoryCount];
         for (int i = 0; i < ovkFormFft::kMemoryCount; ++i)

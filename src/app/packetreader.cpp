@@ -21,8 +21,8 @@ bool PacketReader::needText(int offset, int size) const {
     if (offset < 0 || size <= 0) return false;
     const int have = std::max(0, std::min(size, arrived - offset));
     if (have == size || (have > 0 && std::memchr(data + offset, 0, size_t(have)))) return true;
-    qDebug("packet (%d, %d): text at %d cut off after %d of %d bytes: ignored", packetMode, packetCode, offset,
-           have, size);
+    qDebug("packet (%d, %d): text at %d cut off after %d of %d bytes: ignored", packetMode, packetCode,
+           offset, have, size);
     return false;
 }
 

@@ -39,7 +39,9 @@ class PacketReader {
     void refuse(const char* what, int value) const;
 
   private:
-    bool inside(int offset, int width) const { return offset >= 0 && width >= 0 && offset <= arrived - width; }
+    bool inside(int offset, int width) const {
+        return offset >= 0 && width >= 0 && offset <= arrived - width;
+    }
 
     const unsigned char* data;
     int arrived;

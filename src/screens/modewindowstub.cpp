@@ -139,7 +139,8 @@ void ModeWindowStub::setSGFreqText(const QString& text) {
 
 void ModeWindowStub::setSGOff() {
     record(QStringLiteral("setSGOff"));
-    setSGOn(false);
+    generatorStatus = 1;
+    reportRunState(running, generatorStatus);
 }
 
 void ModeWindowStub::applySGDeviceSettings(const char* values) {

@@ -21,7 +21,8 @@ void ovkFormFft::setSDStatus(int state) {
 
 void ovkFormFft::setDeviceSettings(int InputSource, int Unit, int FreqRange, int Weighting, int ResTime,
                                    int PeakHold, int FreqDetect, int SubSum) {
-    recordCall("setDeviceSettings", InputSource, Unit, FreqRange, Weighting, ResTime, PeakHold, FreqDetect, SubSum);
+    recordCall("setDeviceSettings", InputSource, Unit, FreqRange, Weighting, ResTime, PeakHold, FreqDetect,
+               SubSum);
 }
 
 void ovkFormFft::setDeviceStatus(int MicRange, int LineRange, int ch1, int ch2, int page, int ch1Column,

@@ -26,7 +26,8 @@ class ovkFormFft : public ModeWindowStub {
     // ---- the opener ----
     void setDeviceSettings(int InputSource, int Unit, int FreqRange, int Weighting, int ResTime, int PeakHold,
                            int FreqDetect, int SubSum);
-    void setDeviceStatus(int MicRange, int LineRange, int ch1, int ch2, int page, int ch1Column, int ch2Column);
+    void setDeviceStatus(int MicRange, int LineRange, int ch1, int ch2, int page, int ch1Column,
+                         int ch2Column);
     void applySettings() { record(QStringLiteral("applySettings")); }
 
     // ---- the FFT packet handler ----

@@ -8,7 +8,8 @@ ovkFormMeter::ovkFormMeter(QWidget* parent, Qt::WindowFlags flags, const TopBarW
     : ModeWindowStub(parent, flags, topBar, {"Level meter", "Param/Meter_Setup.ini", 30, false, false}) {}
 
 void ovkFormMeter::setRangeButtonTexts(const char* downText, const char* upText) {
-    recordCall("setRangeButtonTexts", fieldText(downText, kButtonTextSize), fieldText(upText, kButtonTextSize));
+    recordCall("setRangeButtonTexts", fieldText(downText, kButtonTextSize),
+               fieldText(upText, kButtonTextSize));
 }
 
 void ovkFormMeter::setCh1Rms(const char* text, double decimals) {

@@ -24,7 +24,9 @@ class ovkFormPhase : public ModeWindowStub {
         recordCall("setDeviceSettings", InputSource, Unit, ResTime);
     }
     void setRangeText(const QString& text) { recordCall("setRangeText", text); }
-    void setDeviceStatus(int range, int zoomCh1, int zoomCh2) { recordCall("setDeviceStatus", range, zoomCh1, zoomCh2); }
+    void setDeviceStatus(int range, int zoomCh1, int zoomCh2) {
+        recordCall("setDeviceStatus", range, zoomCh1, zoomCh2);
+    }
 
     // ---- the Phase packet handler ----
     void setPhaseText(const QString& text) { recordCall("setPhaseText", text); }

@@ -40,7 +40,8 @@ void ovkFormRt60::setResultTexts(int decimals, const char* t1, const char* t2, c
                fieldText(t6, kResultTextSize));
 }
 
-void ovkFormRt60::setSetupDialogValues(int InputSource, int Unit, int FilterMode, int FilterFreq, int Trigger) {
+void ovkFormRt60::setSetupDialogValues(int InputSource, int Unit, int FilterMode, int FilterFreq,
+                                       int Trigger) {
     recordCall("setSetupDialogValues", InputSource, Unit, FilterMode, FilterFreq, Trigger);
 }
 

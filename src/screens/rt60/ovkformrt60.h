@@ -24,6 +24,8 @@ class ovkFormRt60 : public ModeWindowStub {
     int sdStatus() const { return sdState; }
     // Back to the idle measurement state with both decay curves cleared.
     void resetMeasurementState();
+    // The RT60 screen readies itself through the hand-over alone.
+    void enterScreen() override {}
     // Both graphs take the background picture of the measurement state.
     void paintFrames() { record(QStringLiteral("paintFrames")); }
 

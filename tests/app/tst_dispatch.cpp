@@ -1,0 +1,536 @@
+// Every packet code the instrument sends, fed as a whole frame through the real receiver into
+// the main window: what it keeps (device state, program-wide buffers, system state) and what
+// reaches the windows (the stub windows' recorded calls with their arguments, the RTA
+// window's and the main window's visible state). Malformed packets (too short, a value out of
+// range, a text cut off without its NUL) keep nothing and reach no window.
+
+#include "tst_dispatchrig.h"
+
+#include <QtTest>
+
+using namespace dispatchtest;
+
+namespace {
+
+Packet open(int mode) {
+    return Packet{mode, kCodeModeEntered, {}};
+}
+Packet P(int mode, int code, const QByteArray& data = QByteArray(), int length = kLengthOfData) {
+    return Packet{mode, code, data, length};
+}
+
+// The four 10-byte readout texts of a readout packet.
+QByteArray readouts4() {
+    return field("-10.0", 10) + field("-20.0", 10) + field("1.00k", 10) + field("2.00k", 10);
+}
+const QStringList kKeptReadouts4 = {"readoutTexts[0]=-10.0", "readoutTexts[1]=-20.0", "readoutTexts[2]=1.00k",
+                                    "readoutTexts[3]=2.00k"};
+QStringList readoutCalls(const char* window) {
+    const QString w = QLatin1String(window);
+    return {w + ".setCh1dBText(\"-10.0\")", w + ".setCh2dBText(\"-20.0\")", w + ".setCh1FreqText(\"1.00k\")",
+            w + ".setCh2FreqText(\"2.00k\")"};
+}
+
+// A file list: count, kind, then the names of 12 bytes.
+QByteArray fileList(int count, int kind, std::initializer_list<const char*> names) {
+    QByteArray out = bytes({count, kind});
+    for (const char* n : names)
+        out += field(n, 12);
+    return out;
+}
+
+QByteArray traceBytes() {
+    QByteArray out;
+    for (int i = 0; i < 320; ++i)
+        out += char(i);
+    return out;
+}
+
+QByteArray curve(double first, int unit, int range) {
+    return f64({first}) + zeros(3840 - 8) + le32({unit, range});
+}
+
+QByteArray bands11(double first) {
+    QByteArray out;
+    for (int i = 0; i < 11; ++i)
+        out += f64({first + i});
+    return out;
+}
+
+void row(const char* name, const QList<Packet>& before, const Packet& packet, const QStringList& kept,
+         const QStringList& effects) {
+    QTest::newRow(name) << before << packet << kept << effects;
+}
+
+} // namespace
+
+class TstDispatch : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { initSharedResources(); }
+
+    void packets_data();
+    void packets();
+};
+
+void TstDispatch::packets_data() {
+    QTest::addColumn<QList<Packet>>("before");
+    QTest::addColumn<Packet>("packet");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("effects");
+    const QList<Packet> none;
+
+    // ---- system reports (17), mode 16 and modes nobody handles ----
+    row("17/1 battery report is kept", none, P(17, 1, le32({700, 1, 1})), {"battery=700,1,1"}, {});
+    row("17/1 too short", none, P(17, 1, le32({790})), {}, {});
+    row("17/2 clock text, five characters", none, P(17, 2, "12:34:56"), {"clockText=12:34"},
+        {"Main.time=12:34"});
+    row("17/3 SD-card state to the RTA, FFT and RT60 windows", {open(1), open(2), open(3)},
+        P(17, 3, bytes({2})), {"sdCardState=2"}, {"FFT.setSDStatus(2)", "RT60.setSDStatus(2)", "RTA.sd=2"});
+    row("17/3 the same state again is not forwarded", {open(2), P(17, 3, bytes({2}))}, P(17, 3, bytes({2})),
+        {}, {});
+    row("17/3 the first report is forwarded even when it says 3", {open(2)}, P(17, 3, bytes({3})), {},
+        {"FFT.setSDStatus(3)"});
+    row("17/3 state 4 out of range", {open(2)}, P(17, 3, bytes({4})), {}, {});
+    row("17/112 clip state to the shown window", {open(7), open(9)}, P(17, 112, bytes({3})), {},
+        {"Leq.setClipIndicator(3)"});
+    row("17/112 before any mode was entered", none, P(17, 112, bytes({1})), {}, {});
+    row("17/112 clip state 6 out of range", {open(7)}, P(17, 112, bytes({6})), {}, {});
+    row("17/4 opens the clock dialog", none, P(17, 4, bytes({24, 20, 3, 9, 21, 5}) + zeros(26)), {},
+        {"Main.timeDialog=shown"});
+    row("17/81 opens the battery dialog", none, P(17, 81, le32({2})), {}, {"Main.batteryDialog=shown"});
+    row("17/85 opens the display dialog", none, P(17, 85, le32({3, 80})), {}, {"Main.displayDialog=shown"});
+    row("17/85 too short", none, P(17, 85, bytes({3})), {}, {});
+    row("17/89 opens the status dialog", none, P(17, 89, le32({40}) + field("1.0", 10) + zeros(100)), {},
+        {"Main.statusDialog=shown"});
+    row("17/99 unknown code", none, P(17, 99, le32({1})), {}, {});
+    row("16/2 opens the FFT window without the captions", none, P(16, 2), {},
+        {"FFT.initialize", "FFT.setSDStatus(3)", "FFT.setDeviceSettings(0,0,0,0,0,0,0,0)",
+         "FFT.setDeviceStatus(0,0,0,0,0,0,0)", "FFT.setSGState(0,0,0,0,0)", "FFT.applySettings",
+         "FFT.setActive(1)", "FFT.enterScreen", "FFT.setSGOn(0)", "FFT.setRunning(0)",
+         "FFT.fileListReceived=0", "Main.active=1"});
+    row("16/3 other codes of mode 16", {open(2)}, P(16, 3), {}, {});
+    for (int mode : {0, 10, 18, -1})
+        QTest::addRow("mode %d is nobody's", mode)
+            << none << P(mode, 2, le32({1, 2, 3})) << QStringList() << QStringList();
+
+    // ---- RTA (1) ----
+    const QList<Packet> rta = {open(1)};
+    // The device state starts with both channels hidden: these show them.
+    const QList<Packet> rtaShown = {P(1, 8, zeros(8) + bytes({1, 1}) + zeros(10) + le32({255})), open(1)};
+    row("1/2 again: the captions start over",
+        {open(1), P(1, 4, heights(62, 10) + field("old", 20) + le32({1}))}, open(1), {},
+        {"RTA.caption1=- - -  / - - -"});
+    row("1/4 channel-1 bars, caption, peak-hold flag", rtaShown,
+        P(1, 4, heights(62, 10) + field("Ch1 cap", 20) + le32({0})), {"rtaCh1Bars=10..71 sum 2511"},
+        {"RTA.bar1=102", "RTA.caption1=Ch1 cap", "RTA.peakHold=0,0"});
+    row("1/5 channel-2 bars take the low byte", rtaShown,
+        P(1, 5, heights(62, 250) + field("Ch2 cap", 20) + le32({1})), {"rtaCh2Bars=250..55 sum 3055"},
+        {"RTA.bar2=-138", "RTA.caption2=Ch2 cap"});
+    row("1/4 a caption of 20 characters ends at its field", rtaShown,
+        P(1, 4, heights(62, 0) + "ABCDEFGHIJKLMNOPQRST" + le32({1})), {"rtaCh1Bars=0..61 sum 1891"},
+        {"RTA.bar1=112", "RTA.caption1=ABCDEFGHIJKLMNOPQRST"});
+    row("1/4 without the window only the bars", none, P(1, 4, heights(62, 10) + field("x", 20) + le32({0})),
+        {"rtaCh1Bars=10..71 sum 2511"}, {});
+    row("1/4 too short: no peak-hold byte", rta, P(1, 4, heights(62, 10) + field("x", 20)), {}, {});
+    row("1/6 settings wait for the next opening", rta, P(1, 6, le32({1, 2, 3, 2, 3, 5, 1, 2, 17, 255})),
+        {"setupValues[0]=1", "setupValues[1]=2", "setupValues[2]=3", "setupValues[3]=2", "setupValues[4]=3",
+         "setupValues[5]=5", "setupValues[6]=1", "setupValues[7]=2", "setupValues[8]=17",
+         "setupValues[9]=-1"},
+        {});
+    row("1/6 values out of range keep the old ones", rta, P(1, 6, le32({2, 9, 1, 1, 4, 6, 2, 3, 62, 254})),
+        {"setupValues[2]=1", "setupValues[3]=1"}, {});
+    row("1/6 too short: the bytes of the last packet are not read",
+        {open(1), P(1, 97, QByteArray(112, '\1'))}, P(1, 6, zeros(12)), {}, {});
+    row("1/7 readouts", rta,
+        P(1, 7,
+          field("-12.5", 10) + field("-30.0", 10) + le32({255, 7}) + field("3.5", 10) + field("1.2k", 10)),
+        {"readoutTexts[0]=-12.5", "readoutTexts[1]=-30.0", "readoutTexts[2]=3.5", "readoutTexts[3]=1.2k",
+         "rtaReadoutBands=255,7"},
+        {"RTA.ch1Freq=ALL", "RTA.ch1dB=-12.5", "RTA.ch2dB=-30.0"});
+    row("1/7 a band out of range keeps the old band", rta,
+        P(1, 7, field("a", 10) + field("b", 10) + le32({0, 62}) + field("c", 10) + field("d", 10)),
+        {"readoutTexts[0]=a", "readoutTexts[1]=b", "readoutTexts[2]=c", "readoutTexts[3]=d",
+         "rtaReadoutBands=0,255"},
+        {"RTA.ch1Freq=20Hz", "RTA.ch1dB=a", "RTA.ch2dB=b"});
+    row("1/7 the last text cut off", rta, P(1, 7, zeros(38) + "12"), {}, {});
+    row("1/8 status waits for the next opening", rta,
+        P(1, 8, le32({3, 7}) + bytes({1, 0}) + bytes({1, 0, 1, 0, 0, 0, 0, 0, 0, 1}) + le32({4})),
+        {"micRange=3", "lineRange=7", "ch1Enabled=1", "rtaMemoryUsed=1010000001", "memoryIndex=4"}, {});
+    row("1/8 memory 255 is none; ranges out of range are kept out", rta,
+        P(1, 8, le32({9, 11}) + bytes({0, 1}) + zeros(10) + le32({255})), {"ch2Enabled=1", "memoryIndex=-1"},
+        {});
+    row("1/8 memory 10 out of range", rta, P(1, 8, zeros(20) + le32({10})), {}, {});
+    row("1/8 too short", rta, P(1, 8, le32({3, 7}) + zeros(12)), {}, {});
+    row("1/14 generator frequency text", rta, P(1, 14, field("1.25 KHz", 20)), {},
+        {"RTA.sgFreqText=1.25 KHz"});
+    row("1/14 a text without NUL ends at 20 characters", rta, P(1, 14, "ABCDEFGHIJKLMNOPQRSTUVWXY"), {},
+        {"RTA.sgFreqText=ABCDEFGHIJKLMNOPQRST"});
+    row("1/14 a text cut off", rta, P(1, 14, "1.25"), {}, {});
+    row("1/15 generator state", rta, P(1, 15, le32({3, 0, 0, 20, 10})), {"sgState=3,0,0,20,10"},
+        {"RTA.sg=3,0,0,20,10"});
+    row("1/15 a level outside the waveform's list", rta, P(1, 15, le32({2, 0, 0, 10, 41})), {}, {});
+    row("1/15 a noise frequency outside its filter's list", rta, P(1, 15, le32({5, 1, 2, 10, 3})), {}, {});
+    row("1/15 waveform 7", rta, P(1, 15, le32({7, 1, 0, 0, 0})), {}, {});
+    row("1/23 subtract/sum bars and both captions", rtaShown,
+        P(1, 23, heights(62, 20) + "ABCDEFGH" + zeros(16)), {"rtaCh1Bars=20..81 sum 3131"},
+        {"RTA.bar1=92", "RTA.bar2=112", "RTA.caption1=ABCD", "RTA.caption2=EFGH"});
+    row("1/23 without the window only the bars", none, P(1, 23, heights(62, 20)),
+        {"rtaCh1Bars=20..81 sum 3131"}, {});
+    row("1/23 too short", rta, P(1, 23, heights(61, 20)), {}, {});
+    row("1/25 generator on", rta, P(1, 25, le32({1})), {}, {"RTA.sg=0,0,0,0,0"});
+    row("1/35 running", rta, P(1, 35, le32({1})), {}, {"RTA.running=1"});
+    row("1/35 without data", rta, P(1, 35), {}, {});
+    row("1/40 the instrument's list ends the File key's wait", rta,
+        P(1, 40, fileList(3, 2, {"A_RTA.txt", "B_RTA.txt", "ABCDEFGHIJKL"})),
+        {"fileNameList=A_RTA.txt|B_RTA.txt|ABCDEFGHIJKL"}, {"RTA.fileListReceived=1"});
+    row("1/40 only the names that arrived", rta, P(1, 40, fileList(120, 0, {"A", "B"}) + "CDE"),
+        {"fileNameList=A|B"}, {"RTA.fileListReceived=1"});
+    row("1/40 kind 3 names no table", rta, P(1, 40, fileList(1, 3, {"A"})), {}, {});
+    row("1/40 count 0 empties the list", {open(1), P(1, 40, fileList(1, 1, {"OLD"}))},
+        P(1, 40, fileList(0, 1, {})), {"fileNameList="}, {});
+    row("1/97 generator record to the panel", rta, P(1, 97, sgRecord("3")), {}, {"RTA.panelWaveform=3"});
+    row("1/97 too short", rta, P(1, 97, sgRecord("3").left(111)), {}, {});
+    row("1/98 unknown code", rta, P(1, 98, le32({1, 2, 3})), {}, {});
+
+    // ---- FFT (2) ----
+    const QList<Packet> fft = {open(2)};
+    row("2/2 again: hand-over, then the captions", fft, open(2), {},
+        {"FFT.setDeviceSettings(0,0,0,0,0,0,0,0)", "FFT.setDeviceStatus(0,0,0,0,0,0,0)",
+         "FFT.setSGState(0,0,0,0,0)", "FFT.applySettings", "FFT.setActive(0)", "FFT.setActive(1)",
+         "FFT.enterScreen", "FFT.setSGOn(0)", "FFT.setRunning(0)", "FFT.setCh1Caption(\"- - -  / - - -\")",
+         "FFT.setCh2Caption(\"- - -  / - - -\")"});
+    row("2/4 channel-1 columns and caption", fft, P(2, 4, heights(320, 1) + field("FFT 1", 20)),
+        {"fftCh1Columns=1..64 sum 34720"}, {"FFT.setCh1Caption(\"FFT 1\")", "FFT.paintChannels(0)"});
+    row("2/5 channel-2 columns and caption", fft, P(2, 5, heights(320, 1) + field("FFT 2", 20)),
+        {"fftCh2Columns=1..64 sum 34720"}, {"FFT.setCh2Caption(\"FFT 2\")", "FFT.paintChannels(1)"});
+    row("2/4 without the window only the columns", none, P(2, 4, heights(320, 1) + field("FFT 1", 20)),
+        {"fftCh1Columns=1..64 sum 34720"}, {});
+    row("2/4 the caption cut off", fft, P(2, 4, heights(320, 1) + "FFT"), {}, {});
+    row("2/6 settings wait for the next opening", fft, P(2, 6, le32({1, 3, 12, 2, 3, 4, 1, 2})),
+        {"setupValues[0]=1", "setupValues[1]=3", "rangeIndex=12", "setupValues[3]=2", "setupValues[4]=3",
+         "setupValues[5]=4", "setupValues[6]=1", "setupValues[7]=2"},
+        {});
+    row("2/6 FreqRange 13 out of range", fft, P(2, 6, le32({0, 0, 13, 0, 0, 0, 0, 0})), {}, {});
+    row("2/7 six readouts", fft,
+        P(2, 7,
+          field("a1", 10) + field("a2", 10) + field("a3", 10) + field("a4", 10) + field("a5", 10) +
+              field("a6", 10)),
+        {"readoutTexts[0]=a1", "readoutTexts[1]=a2", "readoutTexts[2]=a3", "readoutTexts[3]=a4",
+         "readoutTexts[4]=a5", "readoutTexts[5]=a6"},
+        {"FFT.setCh1dBText(\"a1\")", "FFT.setCh2dBText(\"a2\")", "FFT.setCh1FreqText(\"a3\")",
+         "FFT.setCh2FreqText(\"a4\")", "FFT.setSubSumdBText(\"a5\")", "FFT.setSubSumFreqText(\"a6\")"});
+    row("2/8 status with whole cursor columns", fft,
+        P(2, 8, le32({4, 9}) + bytes({0, 1}) + le32({1, 300, -1})),
+        {"micRange=4", "lineRange=9", "ch2Enabled=1", "extraValues[3]=1", "extraValues[4]=300",
+         "extraValues[5]=-1"},
+        {});
+    row("2/8 page 2 and column 320 out of range", fft,
+        P(2, 8, le32({0, 0}) + bytes({0, 0}) + le32({2, 320, 319})), {"extraValues[5]=319"}, {});
+    row("2/15 generator state", fft, P(2, 15, le32({1, 0, 0, 60, 44})), {"sgState=1,0,0,60,44"},
+        {"FFT.setSGState(1,0,0,60,44)"});
+    row("2/15 without the window: kept", none, P(2, 15, le32({1, 0, 0, 60, 44})), {"sgState=1,0,0,60,44"},
+        {});
+    row("2/32 view page", fft, P(2, 32, le32({1})), {}, {"FFT.setGraphPage(1)"});
+    row("2/32 page 2 out of range", fft, P(2, 32, le32({2})), {}, {});
+    row("2/38 memory state", fft, P(2, 38, le32({3, 1}) + bytes({1, 0, 1, 0, 0, 0, 0, 0, 0, 0})), {},
+        {"FFT.setMemoryState(3,1)", "FFT.setMemoryUsed(\"1010000000\")"});
+    row("2/38 memory 10 out of range", fft, P(2, 38, le32({10, 0}) + zeros(10)), {}, {});
+    row("2/38 without the window dropped", none, P(2, 38, le32({3, 1}) + zeros(10)), {}, {});
+    row("2/43 the SD card's list", fft, P(2, 43, fileList(2, 0, {"X_FFT.txt", "Y_FFT.txt"})),
+        {"fileNameList=X_FFT.txt|Y_FFT.txt"}, {"FFT.showSdFileList(2)", "FFT.fileListReceived=1"});
+    row("2/53 generator record", fft, P(2, 53, sgRecord("12")), {}, {"FFT.applySGDeviceSettings(\"12\")"});
+    row("2/65 generator frequency text", fft, P(2, 65, field("1 KHz", 20)), {},
+        {"FFT.setSGFreqText(\"1 KHz\")"});
+    row("2/66 generator off", fft, P(2, 66), {}, {"FFT.setSGOff"});
+    row("2/99 subtract/sum columns", fft, P(2, 99, heights(320, 1)), {"fftCh1Columns=1..64 sum 34720"},
+        {"FFT.paintChannels(3)"});
+    row("2/99 too short", fft, P(2, 99, heights(319, 1)), {}, {});
+
+    // ---- RT60 (3) ----
+    const QList<Packet> rt60 = {open(3)};
+    row("3/2 again: hand-over, no enterScreen", rt60, open(3), {},
+        {"RT60.setDeviceSettings(0,0,0,0,0)", "RT60.setSGState(0,0,0,0,0)", "RT60.setDeviceStatus(0,0,0,0,0)",
+         "RT60.setDeviceRunState(0,0,0)", "RT60.applySettings", "RT60.resetMeasurementState",
+         "RT60.setActive(0)", "RT60.setActive(1)"});
+    row("3/6 settings", rt60, P(3, 6, le32({1, 2, 4, 9, 1})),
+        {"setupValues[0]=1", "setupValues[1]=2", "extraValues[0]=4", "extraValues[1]=9", "extraValues[2]=1"},
+        {});
+    row("3/6 FilterMode 5, FilterFreq 10, Trigger 2 out of range", rt60, P(3, 6, le32({0, 0, 5, 10, 2})), {},
+        {});
+    row("3/7 level texts", rt60, P(3, 7, field("-20.1", 10) + field("-25.3", 10)),
+        {"readoutTexts[0]=-20.1", "readoutTexts[1]=-25.3"},
+        {"RT60.setCh1dBLText(\"-20.1\")", "RT60.setCh2dBLText(\"-25.3\")"});
+    row("3/8 status", rt60, P(3, 8, le32({2, 5}) + bytes({1, 1}) + le32({255, 12})),
+        {"micRange=2", "lineRange=5", "ch1Enabled=1", "ch2Enabled=1", "memoryIndex=-1", "timeScale=12"}, {});
+    row("3/8 TimeScale 13 out of range", rt60, P(3, 8, le32({0, 0}) + bytes({0, 0}) + le32({3, 13})),
+        {"memoryIndex=3"}, {});
+    row("3/15 generator state", rt60, P(3, 15, le32({4, 1, 0, 20, 40})), {"sgState=4,1,0,20,40"},
+        {"RT60.setSGState(4,1,0,20,40)"});
+    row("3/15 a Polarity frequency outside its 21", rt60, P(3, 15, le32({4, 1, 0, 21, 0})), {}, {});
+    row("3/19 result texts, right level first", rt60,
+        P(3, 19,
+          le32({2}) + field("L1", 8) + field("R1", 8) + field("L2", 8) + field("R2", 8) + field("0.52s", 8) +
+              "ABCDEFGH" + "IJ"),
+        {"extraValues[3]=2"}, {"RT60.setResultTexts(2,\"R1\",\"L1\",\"R2\",\"L2\",\"0.52s\",\"ABCDEFGH\")"});
+    row("3/19 the last text cut off", rt60, P(3, 19, le32({2}) + zeros(40) + "ABCDE"), {}, {});
+    row("3/41 setup dialog values", rt60, P(3, 41, le32({1, 3, 4, 5, 1})), {},
+        {"RT60.setSetupDialogValues(1,3,4,5,1)"});
+    row("3/41 trigger 2 out of range", rt60, P(3, 41, le32({1, 3, 4, 5, 2})), {}, {});
+    row("3/54 the memory store's list", rt60, P(3, 54, fileList(1, 1, {"Z_RT60.txt"})),
+        {"fileNameList=Z_RT60.txt"}, {"RT60.showMemFileList(1)", "RT60.fileListReceived=1"});
+    row("3/57 trigger of both graphs", rt60, P(3, 57, le32({1})), {}, {"RT60.setBothTriggers(1)"});
+    row("3/57 source 2 out of range", rt60, P(3, 57, le32({2})), {}, {});
+    row("3/65 generator frequency text", rt60, P(3, 65, field("63 Hz", 20)), {},
+        {"RT60.setSGFreqText(\"63 Hz\")"});
+    row("3/66 generator off", rt60, P(3, 66), {}, {"RT60.setSGOff"});
+    row("3/67 measurement state", rt60, P(3, 67, le32({4})), {}, {"RT60.setMeasurementState(4)"});
+    row("3/67 state 5 out of range", rt60, P(3, 67, le32({5})), {}, {});
+    row("3/68 run state", rt60, P(3, 68, le32({2, 1, 1})),
+        {"extraValues[4]=2", "extraValues[5]=1", "deviceRunning=1"}, {"RT60.setDeviceRunState(2,1,1)"});
+    row("3/68 display mode 2 out of range", rt60, P(3, 68, le32({2, 2, 1})), {}, {});
+    row("3/69 channel-1 decay curve", rt60, P(3, 69, curve(-40.5, 1, 10)), {},
+        {"RT60.setCurve(0,-40.5,1,10)"});
+    row("3/70 channel-2 decay curve", rt60, P(3, 70, curve(80.25, 0, 8)), {}, {"RT60.setCurve(1,80.25,0,8)"});
+    row("3/69 range 9 with dB SPL out of range", rt60, P(3, 69, curve(1, 0, 9)), {}, {});
+    row("3/69 unit 4 out of range", rt60, P(3, 69, curve(1, 4, 0)), {}, {});
+    row("3/69 too short", rt60, P(3, 69, curve(1, 1, 1).left(3847)), {}, {});
+    row("3/96 generator record", rt60, P(3, 96, sgRecord("5")), {}, {"RT60.applySGDeviceSettings(\"5\")"});
+    row("3/101 trigger of one channel", rt60, P(3, 101, le32({1, 2})), {}, {"RT60.setTrigger(1,2)"});
+    row("3/101 source 2 out of range", rt60, P(3, 101, le32({2, 1})), {}, {});
+    row("3/102 channel-1 trigger", rt60, P(3, 102, le32({0})), {}, {"RT60.setChannelTrigger(1,0)"});
+    row("3/103 channel-2 trigger", rt60, P(3, 103, le32({1})), {}, {"RT60.setChannelTrigger(2,1)"});
+    row("3/103 without the window", none, P(3, 103, le32({1})), {}, {});
+
+    // ---- THD+N (4) ----
+    const QList<Packet> thd = {open(4)};
+    row("4/2 again: hand-over, then the screen", thd, open(4), {},
+        {"THD+N.setDeviceSettings(0,0,0)", "THD+N.setDeviceStatus(0,0,0)", "THD+N.setSGState(0,0,0,0,0)",
+         "THD+N.setActive(0)", "THD+N.setActive(1)", "THD+N.enterScreen", "THD+N.setSGOn(0)",
+         "THD+N.setRunning(0)"});
+    row("4/5 channel-1 THD+N", thd, P(4, 5, f64({0.012})), {}, {"THD+N.setCh1Thd(0.012)"});
+    row("4/6 channel-2 THD+N absent", thd, P(4, 6, f64({-256})), {}, {"THD+N.setCh2Thd(-256)"});
+    row("4/5 before the window exists", none, P(4, 5, f64({0.012})), {}, {});
+    row("4/5 too short", thd, P(4, 5, f64({0.012}).left(7)), {}, {});
+    row("4/7 readouts", thd, P(4, 7, readouts4()), kKeptReadouts4, readoutCalls("THD+N"));
+    row("4/8 settings", thd, P(4, 8, le32({1, 3, 2})),
+        {"setupValues[0]=1", "setupValues[1]=3", "setupValues[2]=2"}, {});
+    row("4/9 status: the THD+N range", thd, P(4, 9, le32({3}) + bytes({1, 0})),
+        {"micRange=3", "ch1Enabled=1"}, {});
+    row("4/9 range 4 out of range", thd, P(4, 9, le32({4}) + bytes({0, 0})), {}, {});
+    row("4/33 generator state", thd, P(4, 33, le32({6, 0, 0, 50, 44})), {"sgState=6,0,0,50,44"},
+        {"THD+N.setSGState(6,0,0,50,44)"});
+    row("4/34 generator frequency text", thd, P(4, 34, field("2.0 KHz", 20)), {},
+        {"THD+N.setSGFreqText(\"2.0 KHz\")"});
+    row("4/35 generator off", thd, P(4, 35), {}, {"THD+N.setSGOff"});
+    row("4/97 generator record", thd, P(4, 97, sgRecord("6")), {}, {"THD+N.applySGDeviceSettings(\"6\")"});
+
+    // ---- Meter (5) ----
+    const QList<Packet> meter = {open(5)};
+    const QList<Packet> meterHidden = {open(5), open(7)};
+    row("5/2 again: hand-over, then the screen", meter, open(5), {},
+        {"Meter.setCh1MaxRmsText(\"- - -\")", "Meter.setCh2MaxRmsText(\"- - -\")",
+         "Meter.setDeviceSettings(0,0,0,0,0)", "Meter.setDeviceStatus(0,0,0)", "Meter.setSGState(0,0,0,0,0)",
+         "Meter.setPhaseText(\"\")", "Meter.setRangeButtonTexts(\"\",\"\")", "Meter.setActive(0)",
+         "Meter.setActive(1)", "Meter.enterScreen", "Meter.setSGOn(0)", "Meter.setRunning(0)"});
+    row("5/6 settings", meter, P(5, 6, le32({1, 1, 3, 2, 3})),
+        {"setupValues[0]=1", "setupValues[1]=1", "setupValues[2]=3", "setupValues[3]=2", "extraValues[3]=3"},
+        {});
+    row("5/6 PeakHoldTime 4 out of range", meter, P(5, 6, le32({0, 0, 0, 0, 4})), {}, {});
+    row("5/7 readouts", meter, P(5, 7, readouts4()), kKeptReadouts4,
+        {"Meter.setCh1PdBText(\"-10.0\")", "Meter.setCh2PdBText(\"-20.0\")",
+         "Meter.setCh1P2PdBText(\"1.00k\")", "Meter.setCh2P2PdBText(\"2.00k\")"});
+    row("5/9 status", meter, P(5, 9, le32({2}) + bytes({1, 1})),
+        {"rangeIndex=2", "ch1Enabled=1", "ch2Enabled=1"}, {});
+    row("5/32 phase text", meter, P(5, 32, field("-12.3", 10)), {"extraText=-12.3"},
+        {"Meter.setPhaseText(\"-12.3\")"});
+    row("5/40 generator state", meter, P(5, 40, le32({1, 1, 0, 34, 2})), {"sgState=1,1,0,34,2"},
+        {"Meter.setSGState(1,1,0,34,2)"});
+    row("5/42 generator frequency text", meter, P(5, 42, field("1 KHz", 20)), {},
+        {"Meter.setSGFreqText(\"1 KHz\")"});
+    row("5/66 generator off", meter, P(5, 66), {}, {"Meter.setSGOff"});
+    row("5/97 generator record", meter, P(5, 97, sgRecord("1")), {}, {"Meter.applySGDeviceSettings(\"1\")"});
+    row("5/99 channel-1 maximum", meter, P(5, 99, field("94.0", 10)), {},
+        {"Meter.setCh1MaxRmsText(\"94.0\")"});
+    row("5/100 a text without NUL ends at 10 characters", meter, P(5, 100, "ABCDEFGHIJXYZ"), {},
+        {"Meter.setCh2MaxRmsText(\"ABCDEFGHIJ\")"});
+    row("5/99 while another mode is shown", meterHidden, P(5, 99, field("94.0", 10)), {}, {});
+    row("5/101 range key texts", meter, P(5, 101, field("-10dB", 10) + "0123456789"),
+        {"rangeText=-10dB", "triggerText=0123456789"},
+        {"Meter.setRangeButtonTexts(\"-10dB\",\"0123456789\")"});
+    row("5/101 reaches the hidden window", meterHidden, P(5, 101, field("A", 10) + field("B", 10)),
+        {"rangeText=A", "triggerText=B"}, {"Meter.setRangeButtonTexts(\"A\",\"B\")"});
+    row("5/101 the second text cut off", meter, P(5, 101, field("A", 10) + "BCD"), {}, {});
+    row("5/102 unit", meter, P(5, 102, le32({3})), {}, {"Meter.setUnit(3)"});
+    row("5/102 reaches the hidden window", meterHidden, P(5, 102, le32({1})), {}, {"Meter.setUnit(1)"});
+    row("5/102 unit 4 out of range", meter, P(5, 102, le32({4})), {}, {});
+    row("5/250 channel-2 bar", meter, P(5, 250, le32({150})), {}, {"Meter.setCh2Bar(150)"});
+    row("5/251 channel-1 bar", meter, P(5, 251, le32({200})), {}, {"Meter.setCh1Bar(200)"});
+    row("5/251 bar 201 out of range", meter, P(5, 251, le32({201})), {}, {});
+    row("5/250 while another mode is shown", meterHidden, P(5, 250, le32({150})), {}, {});
+    row("5/252 channel-2 frequency", meter, P(5, 252, f64({1000.5})), {}, {"Meter.setCh2Freq(1000.5)"});
+    row("5/253 channel-1 frequency absent", meter, P(5, 253, f64({-256})), {}, {"Meter.setCh1Freq(-256)"});
+    row("5/252 while another mode is shown", meterHidden, P(5, 252, f64({1})), {}, {});
+    row("5/254 channel-2 RMS with unaligned decimals", meter, P(5, 254, field("0.775", 10) + f64({3})), {},
+        {"Meter.setCh2Rms(\"0.775\",3)"});
+    row("5/255 channel-1 RMS", meter, P(5, 255, "1234567890" + f64({2})), {},
+        {"Meter.setCh1Rms(\"1234567890\",2)"});
+    row("5/255 too short", meter, P(5, 255, field("1", 10) + f64({2}).left(7)), {}, {});
+    row("5/254 while another mode is shown", meterHidden, P(5, 254, field("1", 10) + f64({2})), {}, {});
+
+    // ---- Phase (6) ----
+    const QList<Packet> phase = {open(6)};
+    row("6/2 again: hand-over, then the screen", phase, open(6), {},
+        {"Phase.setDeviceSettings(0,0,0)", "Phase.setRangeText(\"\")", "Phase.setDeviceStatus(0,0,0)",
+         "Phase.setSGState(0,0,0,0,0)", "Phase.setActive(0)", "Phase.setActive(1)", "Phase.enterScreen",
+         "Phase.setSGOn(0)", "Phase.setRunning(0)"});
+    row("6/6 settings, ResTime in its own slot", phase, P(6, 6, le32({1, 2, 3})),
+        {"setupValues[0]=1", "setupValues[1]=2", "extraValues[0]=3"}, {});
+    row("6/7 readouts", phase, P(6, 7, readouts4()), kKeptReadouts4, readoutCalls("Phase"));
+    row("6/8 phase text", phase, P(6, 8, field("-45.0", 10)), {}, {"Phase.setPhaseText(\"-45.0\")"});
+    row("6/9 a range text of 20 characters", phase, P(6, 9, "ABCDEFGHIJKLMNOPQRST"),
+        {"rangeText=ABCDEFGHIJKLMNOPQRST"}, {"Phase.setRangeText(\"ABCDEFGHIJKLMNOPQRST\")"});
+    row("6/23 status", phase, P(6, 23, le32({3, 9, 4})),
+        {"rangeIndex=3", "extraValues[4]=9", "extraValues[5]=4"}, {});
+    row("6/23 zoom 10 out of range", phase, P(6, 23, le32({0, 10, 0})), {}, {});
+    row("6/40 generator state", phase, P(6, 40, le32({0, 1, 9, 60, 44})), {"sgState=0,1,9,60,44"},
+        {"Phase.setSGState(0,1,9,60,44)"});
+    row("6/42 generator frequency text", phase, P(6, 42, field("40 Hz", 20)), {},
+        {"Phase.setSGFreqText(\"40 Hz\")"});
+    row("6/66 generator off", phase, P(6, 66), {}, {"Phase.setSGOff"});
+    row("6/97 generator record", phase, P(6, 97, sgRecord("2")), {}, {"Phase.applySGDeviceSettings(\"2\")"});
+    row("6/255 three points", phase, P(6, 255, zeros(10), 16 + 6), {}, {"Phase.setPlotData(6)"});
+    row("6/255 no more points than arrived", phase, P(6, 255, zeros(4), 16 + 100), {},
+        {"Phase.setPlotData(4)"});
+    row("6/255 length 16 clears the plot", phase, P(6, 255, zeros(4), 16), {}, {"Phase.setPlotData(0)"});
+    row("6/255 a negative length clears the plot", phase, P(6, 255, zeros(4), -5), {},
+        {"Phase.setPlotData(0)"});
+
+    // ---- Scope (7) ----
+    const QList<Packet> scope = {open(7)};
+    row("7/2 again: hand-over, then the screen", scope, open(7), {},
+        {"Scope.setDeviceSettings(0,0,0,0,0)", "Scope.setDeviceStatus(0,0,0,0,0,0)",
+         "Scope.setRangeText(\"\")", "Scope.setSGState(0,0,0,0,0)", "Scope.setTriggerText(\"\")",
+         "Scope.setHorizonText(\"\")", "Scope.applySettings", "Scope.setActive(0)", "Scope.setActive(1)",
+         "Scope.enterScreen", "Scope.setSGOn(0)", "Scope.setRunning(0)"});
+    row("7/6 settings", scope, P(7, 6, le32({1, 1, 2, 2, 1})),
+        {"setupValues[0]=1", "setupValues[1]=1", "setupValues[2]=2", "extraValues[2]=2", "extraValues[3]=1"},
+        {});
+    row("7/6 trigger 3 out of range", scope, P(7, 6, le32({0, 0, 0, 3, 0})), {}, {});
+    row("7/8 status: flags at 8 and 9, vertical steps at 10 and 14", scope,
+        P(7, 8, le32({3, 13}) + bytes({1, 0}) + le32({9, 5})),
+        {"rangeIndex=3", "scaleValues[0]=13", "ch1Enabled=1", "scaleValues[1]=9", "scaleValues[2]=5"}, {});
+    row("7/8 time base 14 out of range", scope, P(7, 8, le32({0, 14}) + bytes({0, 0}) + le32({0, 0})), {},
+        {});
+    row("7/8 before the window exists: kept", none, P(7, 8, le32({1, 2}) + bytes({0, 0}) + le32({0, 0})),
+        {"rangeIndex=1", "scaleValues[0]=2"}, {});
+    row("7/9 range text", scope, P(7, 9, field("500mV", 20)), {"rangeText=500mV"},
+        {"Scope.setRangeText(\"500mV\")"});
+    row("7/10 readouts", scope, P(7, 10, readouts4()), kKeptReadouts4, readoutCalls("Scope"));
+    row("7/7 is not the Scope's readout", scope, P(7, 7, readouts4()), {}, {});
+    row("7/23 trigger text", scope, P(7, 23, field("CH1 ^", 20)), {"triggerText=CH1 ^"},
+        {"Scope.setTriggerText(\"CH1 ^\")"});
+    row("7/24 time-base text", scope, P(7, 24, field("1ms", 20)), {"horizonText=1ms"},
+        {"Scope.setHorizonText(\"1ms\")"});
+    row("7/24 a text cut off", scope, P(7, 24, "1ms"), {}, {});
+    row("7/40 generator state", scope, P(7, 40, le32({1, 1, 0, 34, 2})), {"sgState=1,1,0,34,2"},
+        {"Scope.setSGState(1,1,0,34,2)"});
+    row("7/42 generator frequency text", scope, P(7, 42, field("1 KHz", 20)), {},
+        {"Scope.setSGFreqText(\"1 KHz\")"});
+    row("7/67 status 0 switches on", {open(7), P(7, 40, le32({1, 1, 0, 34, 2}))}, P(7, 67, le32({0})),
+        {"sgState=1,0,0,34,2"}, {"Scope.setSGOn(1)"});
+    row("7/67 status 1 switches off", scope, P(7, 67, le32({1})), {"sgState=0,1,0,0,0"},
+        {"Scope.setSGOn(0)"});
+    row("7/67 status 2 out of range", scope, P(7, 67, le32({2})), {}, {});
+    row("7/97 generator record", scope, P(7, 97, sgRecord("4")), {}, {"Scope.applySGDeviceSettings(\"4\")"});
+    row("7/254 channel-2 trace", scope, P(7, 254, traceBytes()), {}, {"Scope.setTrace(1,0,63)"});
+    row("7/255 channel-1 trace", scope, P(7, 255, traceBytes()), {}, {"Scope.setTrace(0,0,63)"});
+    row("7/255 too short", scope, P(7, 255, traceBytes().left(319)), {}, {});
+
+    // ---- Polarity (8) ----
+    const QList<Packet> polarity = {open(8)};
+    row("8/2 again: hand-over, then the screen", polarity, open(8), {},
+        {"Polarity.setDeviceSettings(0,0,0)", "Polarity.setDeviceStatus(0,0,0)",
+         "Polarity.setRangeText(\"\")", "Polarity.setSGState(0,0,0,0,0)", "Polarity.applySettings",
+         "Polarity.setActive(0)", "Polarity.setActive(1)", "Polarity.enterScreen", "Polarity.setSGOn(0)",
+         "Polarity.setRunning(0)"});
+    row("8/6 settings", polarity, P(8, 6, le32({1, 3, 1})),
+        {"setupValues[0]=1", "setupValues[1]=3", "setupValues[2]=1"}, {});
+    row("8/6 unit 4 out of range", polarity, P(8, 6, le32({1, 4, 1})),
+        {"setupValues[0]=1", "setupValues[2]=1"}, {});
+    row("8/7 readouts", polarity, P(8, 7, readouts4()), kKeptReadouts4, readoutCalls("Polarity"));
+    row("8/8 status", polarity, P(8, 8, le32({1}) + bytes({0, 1})), {"rangeIndex=1", "ch2Enabled=1"}, {});
+    row("8/9 range text", polarity, P(8, 9, field("+10 dBu", 20)), {"rangeText=+10 dBu"},
+        {"Polarity.setRangeText(\"+10 dBu\")"});
+    row("8/40 generator state", polarity, P(8, 40, le32({4, 0, 0, 0, 0})), {"sgState=4,0,0,0,0"},
+        {"Polarity.setSGState(4,0,0,0,0)"});
+    row("8/42 generator frequency text", polarity, P(8, 42, field("100 Hz", 20)), {},
+        {"Polarity.setSGFreqText(\"100 Hz\")"});
+    row("8/66 generator off", polarity, P(8, 66), {}, {"Polarity.setSGOff"});
+    row("8/68 channel-1 result", polarity, P(8, 68, le32({3})), {}, {"Polarity.setCh1PolarityState(3)"});
+    row("8/69 channel-2 result", polarity, P(8, 69, le32({6})), {}, {"Polarity.setCh2PolarityState(6)"});
+    row("8/69 result 7 out of range", polarity, P(8, 69, le32({7})), {}, {});
+    row("8/97 generator record", polarity, P(8, 97, sgRecord("4")), {},
+        {"Polarity.applySGDeviceSettings(\"4\")"});
+
+    // ---- Leq (9) ----
+    const QList<Packet> leq = {open(9)};
+    row("9/2 again: hand-over, then the screen", leq, open(9), {},
+        {"Leq.setDeviceSettings(0,0,0,0)", "Leq.setDeviceStatus(0,0,0)", "Leq.setSGState(0,0,0,0,0)",
+         "Leq.clearFrames", "Leq.setActive(0)", "Leq.setActive(1)", "Leq.enterScreen", "Leq.setSGOn(0)",
+         "Leq.setRunning(0)"});
+    row("9/6 duration and weighting", leq, P(9, 6, le32({48, 30, 59, 1})),
+        {"scaleValues[0]=48", "scaleValues[1]=30", "scaleValues[2]=59", "setupValues[3]=1"}, {});
+    row("9/6 minutes 60 out of range", leq, P(9, 6, le32({1, 60, 0, 0})), {"scaleValues[0]=1"}, {});
+    row("9/7 readouts and the elapsed time", leq, P(9, 7, readouts4() + field("00:01:02", 10)),
+        kKeptReadouts4 + QStringList{"extraText=00:01:02"},
+        readoutCalls("Leq") + QStringList{"Leq.setElapsedTText(\"00:01:02\")"});
+    row("9/7 the elapsed time cut off", leq, P(9, 7, readouts4() + "00:01"), {}, {});
+    row("9/14 status", leq, P(9, 14, le32({8}) + bytes({1, 1})),
+        {"rangeIndex=8", "ch1Enabled=1", "ch2Enabled=1"}, {});
+    row("9/14 range 9 out of range", leq, P(9, 14, le32({9}) + bytes({0, 0})), {}, {});
+    row("9/15 running", leq, P(9, 15, le32({1})), {}, {"Leq.setRunning(1)"});
+    row("9/40 generator state", leq, P(9, 40, le32({5, 0, 1, 30, 40})), {"sgState=5,0,1,30,40"},
+        {"Leq.setSGState(5,0,1,30,40)"});
+    row("9/42 generator frequency text", leq, P(9, 42, field("Flat", 20)), {},
+        {"Leq.setSGFreqText(\"Flat\")"});
+    row("9/67 status 1 switches off", leq, P(9, 67, le32({1})), {"sgState=0,1,0,0,0"}, {"Leq.setSGOn(0)"});
+    row("9/67 status 9 out of range", leq, P(9, 67, le32({9})), {}, {});
+    row("9/97 generator record", leq, P(9, 97, sgRecord("5")), {}, {"Leq.applySGDeviceSettings(\"5\")"});
+    row("9/99 channel-1 bars", leq, P(9, 99, bands11(10)), {}, {"Leq.setBarValues(0,10,20)"});
+    row("9/100 channel-2 bars", leq, P(9, 100, bands11(-256)), {}, {"Leq.setBarValues(1,-256,-246)"});
+    row("9/101 channel-1 maxima", leq, P(9, 101, bands11(1.5)), {}, {"Leq.setMaxValues(0,1.5,11.5)"});
+    row("9/102 channel-2 maxima", leq, P(9, 102, bands11(2)), {}, {"Leq.setMaxValues(1,2,12)"});
+    row("9/99 too short", leq, P(9, 99, bands11(10).left(87)), {}, {});
+}
+
+void TstDispatch::packets() {
+    QFETCH(QList<Packet>, before);
+    QFETCH(Packet, packet);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, effects);
+
+    DispatchRig r;
+    for (const Packet& p : before)
+        r.send(p);
+    clearCalls(*r.w);
+    const State keptBefore = keptState(*r.w);
+    const State shownBefore = dispatchtest::effects(*r.w);
+
+    r.send(packet);
+
+    QStringList expectedCalls, expectedShown;
+    for (const QString& e : effects)
+        (e.contains(QLatin1Char('=')) ? expectedShown : expectedCalls) << e;
+    expectedShown.sort();
+    kept.sort();
+    // Compared as joined lines, so that a failure shows both lists whole.
+    const QString nl = QStringLiteral("\n");
+    QCOMPARE(changes(keptBefore, keptState(*r.w)).join(nl), kept.join(nl));
+    QCOMPARE(recordedCalls(*r.w).join(nl), expectedCalls.join(nl));
+    QCOMPARE(changes(shownBefore, dispatchtest::effects(*r.w)).join(nl), expectedShown.join(nl));
+}
+
+QTEST_MAIN(TstDispatch)
+#include "tst_dispatch.moc"

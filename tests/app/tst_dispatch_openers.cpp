@@ -1,0 +1,388 @@
+// Entering a mode: what each opener hands its window, in which order, on the first and on a
+// repeated code 2; the shared slots of the device state; the SD-card and clip reports that
+// follow the windows; and a sweep of malformed frames of every mode and code.
+
+#include "tst_dispatchrig.h"
+
+#include "calibration/ovkformcalfactory.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace dispatchtest;
+
+namespace {
+
+// Values that the state packets of each mode leave in the device state, all different from
+// the zeros the state starts with.
+QList<Packet> statePackets(int mode) {
+    switch (mode) {
+    case 2:
+        return {{2, 6, le32({1, 2, 7, 3, 2, 5, 1, 2})},
+                {2, 8, le32({6, 9}) + bytes({1, 0}) + le32({1, 310, 12})},
+                {2, 15, le32({1, 1, 0, 40, 5})}};
+    case 3:
+        return {{3, 6, le32({1, 3, 4, 6, 1})},
+                {3, 8, le32({5, 8}) + bytes({0, 1}) + le32({2, 11})},
+                {3, 15, le32({2, 0, 0, 30, 7})},
+                {3, 68, le32({3, 1, 1})}};
+    case 4:
+        return {{4, 8, le32({1, 2, 3})}, {4, 9, le32({3}) + bytes({1, 1})}, {4, 33, le32({6, 1, 0, 3, 9})}};
+    case 5:
+        return {{5, 6, le32({1, 3, 2, 1, 3})},
+                {5, 9, le32({2}) + bytes({0, 1})},
+                {5, 40, le32({1, 0, 0, 34, 2})},
+                {5, 32, dispatchtest::field("45.0", 10)},
+                {5, 101, dispatchtest::field("-10", 10) + dispatchtest::field("+10", 10)}};
+    case 6:
+        return {{6, 6, le32({1, 2, 3})},
+                {6, 9, dispatchtest::field("1 V", 20)},
+                {6, 23, le32({2, 4, 6})},
+                {6, 40, le32({0, 1, 0, 12, 3})}};
+    case 7:
+        return {{7, 6, le32({1, 1, 2, 2, 1})},           {7, 8, le32({3, 12}) + bytes({1, 0}) + le32({8, 2})},
+                {7, 9, dispatchtest::field("2 V", 20)},  {7, 40, le32({3, 0, 0, 40, 1})},
+                {7, 23, dispatchtest::field("CH2", 20)}, {7, 24, dispatchtest::field("5ms", 20)}};
+    case 8:
+        return {{8, 6, le32({1, 2, 2})},
+                {8, 8, le32({1}) + bytes({1, 1})},
+                {8, 9, dispatchtest::field("+4 dBu", 20)},
+                {8, 40, le32({4, 1, 0, 20, 40})}};
+    case 9:
+        return {
+            {9, 6, le32({1, 2, 3, 2})}, {9, 14, le32({6}) + bytes({0, 1})}, {9, 40, le32({5, 1, 2, 9, 0})}};
+    default:
+        return {};
+    }
+}
+
+// A repeated opening: no creation steps, and the window leaves the screen before it comes back.
+QStringList repeated(const QStringList& first) {
+    static const QStringList creation = {"initialize", "setSDStatus(3)", "paintFrames"};
+    QStringList out;
+    for (const QString& call : first) {
+        if (creation.contains(call)) continue;
+        if (call == QLatin1String("setActive(1)")) out << QStringLiteral("setActive(0)");
+        out << call;
+    }
+    return out;
+}
+
+} // namespace
+
+class TstDispatchOpeners : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { initSharedResources(); }
+
+    void openerHandsOverInOrder_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("FFT") << 2 << 2
+                             << QStringList{"initialize",
+                                            "setSDStatus(3)",
+                                            "setDeviceSettings(1,2,7,3,2,5,1,2)",
+                                            "setDeviceStatus(6,9,1,0,1,310,12)",
+                                            "setSGState(1,1,0,40,5)",
+                                            "applySettings",
+                                            "setActive(1)",
+                                            "enterScreen",
+                                            "setSGOn(0)",
+                                            "setRunning(0)"}
+                             << QStringList{"setCh1Caption(\"- - -  / - - -\")",
+                                            "setCh2Caption(\"- - -  / - - -\")"};
+        QTest::newRow("FFT from mode 16") << 2 << 16
+                                          << QStringList{"initialize",
+                                                         "setSDStatus(3)",
+                                                         "setDeviceSettings(1,2,7,3,2,5,1,2)",
+                                                         "setDeviceStatus(6,9,1,0,1,310,12)",
+                                                         "setSGState(1,1,0,40,5)",
+                                                         "applySettings",
+                                                         "setActive(1)",
+                                                         "enterScreen",
+                                                         "setSGOn(0)",
+                                                         "setRunning(0)"}
+                                          << QStringList();
+        QTest::newRow("RT60") << 3 << 3
+                              << QStringList{"initialize",
+                                             "setSDStatus(3)",
+                                             "paintFrames",
+                                             "setDeviceSettings(1,3,4,6,1)",
+                                             "setSGState(2,0,0,30,7)",
+                                             "setDeviceStatus(5,8,0,1,11)",
+                                             "setDeviceRunState(3,1,1)",
+                                             "applySettings",
+                                             "resetMeasurementState",
+                                             "setActive(1)"}
+                              << QStringList();
+        QTest::newRow("THD+N") << 4 << 4
+                               << QStringList{"initialize",
+                                              "setDeviceSettings(1,2,3)",
+                                              "setDeviceStatus(3,1,1)",
+                                              "setSGState(6,1,0,3,9)",
+                                              "setActive(1)",
+                                              "enterScreen",
+                                              "setSGOn(0)",
+                                              "setRunning(0)"}
+                               << QStringList();
+        QTest::newRow("Meter") << 5 << 5
+                               << QStringList{"initialize",
+                                              "setCh1MaxRmsText(\"- - -\")",
+                                              "setCh2MaxRmsText(\"- - -\")",
+                                              "setDeviceSettings(1,3,2,1,3)",
+                                              "setDeviceStatus(2,0,1)",
+                                              "setSGState(1,0,0,34,2)",
+                                              "setPhaseText(\"45.0\")",
+                                              "setRangeButtonTexts(\"-10\",\"+10\")",
+                                              "setActive(1)",
+                                              "enterScreen",
+                                              "setSGOn(0)",
+                                              "setRunning(0)"}
+                               << QStringList();
+        QTest::newRow("Phase") << 6 << 6
+                               << QStringList{"initialize",
+                                              "setDeviceSettings(1,2,3)",
+                                              "setRangeText(\"1 V\")",
+                                              "setDeviceStatus(2,4,6)",
+                                              "setSGState(0,1,0,12,3)",
+                                              "setActive(1)",
+                                              "enterScreen",
+                                              "setSGOn(0)",
+                                              "setRunning(0)"}
+                               << QStringList();
+        QTest::newRow("Scope") << 7 << 7
+                               << QStringList{"initialize",
+                                              "setDeviceSettings(1,1,2,2,1)",
+                                              "setDeviceStatus(3,12,1,0,8,2)",
+                                              "setRangeText(\"2 V\")",
+                                              "setSGState(3,0,0,40,1)",
+                                              "setTriggerText(\"CH2\")",
+                                              "setHorizonText(\"5ms\")",
+                                              "applySettings",
+                                              "setActive(1)",
+                                              "enterScreen",
+                                              "setSGOn(0)",
+                                              "setRunning(0)"}
+                               << QStringList();
+        QTest::newRow("Polarity") << 8 << 8
+                                  << QStringList{"initialize",
+                                                 "setDeviceSettings(1,2,2)",
+                                                 "setDeviceStatus(1,1,1)",
+                                                 "setRangeText(\"+4 dBu\")",
+                                                 "setSGState(4,1,0,20,40)",
+                                                 "applySettings",
+                                                 "setActive(1)",
+                                                 "enterScreen",
+                                                 "setSGOn(0)",
+                                                 "setRunning(0)"}
+                                  << QStringList();
+        QTest::newRow("Leq") << 9 << 9
+                             << QStringList{"initialize",
+                                            "setDeviceSettings(1,2,3,2)",
+                                            "setDeviceStatus(6,0,1)",
+                                            "setSGState(5,1,2,9,0)",
+                                            "clearFrames",
+                                            "setActive(1)",
+                                            "enterScreen",
+                                            "setSGOn(0)",
+                                            "setRunning(0)"}
+                             << QStringList();
+    }
+
+    // The first code 2 creates the window and hands it the kept state; a second one hands it
+    // over again without creating anything. Between the two a settings packet changes nothing
+    // on the screen: the window takes it at the second opening.
+    void openerHandsOverInOrder() {
+        QFETCH(int, mode);
+        QFETCH(int, entry);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, after);
+        const int index = mode - 1;
+        DispatchRig r;
+        for (const Packet& p : statePackets(mode))
+            r.send(p);
+        r.send(entry, kCodeModeEntered);
+        auto* w = qobject_cast<ModeWindowStub*>(r.w->windowAt(index));
+        QVERIFY(w);
+        QCOMPARE(w->calls(), first + after);
+        QCOMPARE(activeWindowIndex, index);
+        QCOMPARE(r.w->stackedWidget->currentIndex(), int(PageMeasure));
+        QCOMPARE(r.w->stackedWidget_2->currentWidget(), w);
+        QCOMPARE(r.w->stackedWidgetPage->currentIndex(), kWindowInfo[index].titlePage);
+
+        w->clearCalls();
+        r.send(entry, kCodeModeEntered);
+        QCOMPARE(r.w->windowAt(index), w);
+        QCOMPARE(w->calls(), repeated(first) + after);
+    }
+
+    void rtaOpenerHandsOverTheKeptState() {
+        DispatchRig r;
+        r.send(1, 6, le32({1, 2, 1, 2, 0, 3, 1, 2, 7, 255}));
+        r.send(1, 8, le32({4, 6}) + bytes({1, 0}) + bytes({0, 0, 1, 0, 0, 0, 0, 0, 0, 0}) + le32({2}));
+        r.send(1, 15, le32({3, 0, 0, 12, 6}));
+        r.send(1, 2);
+        auto* rta = r.window<ovkFormRta>(WindowRta);
+        QVERIFY(rta);
+        QCOMPARE(activeWindowIndex, int(WindowRta));
+        QCOMPARE(ints(rta->setupValues().value, kRtaSettingCount), QStringLiteral("1,2,1,2,0,3,1,2"));
+        // 255: no cursor (the graph's 255 would be its ALL bar).
+        QCOMPARE(rta->cursorBand(1), 7);
+        QCOMPARE(rta->cursorBand(2), -1);
+        QCOMPARE(rta->channelGraph(2)->cursorBand(), -1);
+        QCOMPARE(rta->micRange(), 4);
+        QCOMPARE(rta->lineRange(), 6);
+        QCOMPARE(rta->isChannelEnabled(1), 1);
+        QCOMPARE(rta->isChannelEnabled(2), 0);
+        QCOMPARE(r.w->ch2Shown, 0);
+        QCOMPARE(rta->memoryNumber(), 2);
+        QCOMPARE(rta->generatorStrip()->waveform(), 3);
+        QCOMPARE(rta->generatorStrip()->level(), 6);
+        QCOMPARE(rta->generatorStrip()->status(), 1); // enterScreen: generator Off
+        QCOMPARE(rta->channelGraph(1)->caption(), QStringLiteral("- - -  / - - -"));
+
+        // A status packet with memory 255 shows no memory at the next opening, and the kept
+        // state says -1 from then on.
+        r.send(1, 8, le32({4, 6}) + bytes({1, 1}) + zeros(10) + le32({255}));
+        QCOMPARE(rta->memoryNumber(), 2);
+        r.send(1, 2);
+        QCOMPARE(rta->memoryNumber(), -1);
+        QCOMPARE(r.w->deviceState.memoryIndex, -1);
+        QCOMPARE(rta->isChannelEnabled(2), 1);
+    }
+
+    // The slots are one record for all modes: what one mode reported reaches another's window.
+    void slotsAreSharedBetweenModes() {
+        DispatchRig r;
+        r.send(8, 6, le32({1, 3, 2}));
+        r.send(7, 2);
+        QVERIFY(r.callsOf(WindowScope).contains(QStringLiteral("setDeviceSettings(1,3,2,0,0)")));
+
+        r.send(2, 6, le32({0, 0, 9, 0, 0, 0, 0, 0}));
+        r.send(5, 9, le32({1}) + bytes({1, 1}));
+        r.send(2, 2);
+        QVERIFY(r.callsOf(WindowFft).contains(QStringLiteral("setDeviceSettings(0,0,1,0,0,0,0,0)")));
+    }
+
+    void sdCardStateIsForwardedOncePerChange() {
+        DispatchRig r;
+        r.send(2, 2);
+        r.send(3, 2);
+        clearCalls(*r.w);
+        for (int state : {2, 2, 3, 3, 1, 9, 1})
+            r.send(17, 3, bytes({state}));
+        const QStringList expected = {"setSDStatus(2)", "setSDStatus(3)", "setSDStatus(1)"};
+        QCOMPARE(r.callsOf(WindowFft), expected);
+        QCOMPARE(r.callsOf(WindowRt60), expected);
+        QCOMPARE(r.w->sdCardState, 1);
+        // A window made later takes the state from its opener.
+        r.send(1, 2);
+        QCOMPARE(r.window<ovkFormRta>(WindowRta)->sdStatus(), 1);
+    }
+
+    void clipStateFollowsTheShownWindow() {
+        DispatchRig r;
+        r.send(4, 2);
+        r.send(6, 2);
+        clearCalls(*r.w);
+        r.send(17, 112, bytes({2}));
+        QCOMPARE(r.callsOf(WindowPhase), QStringList{"setClipIndicator(2)"});
+        QVERIFY(r.callsOf(WindowThd).isEmpty());
+
+        r.send(4, 2);
+        clearCalls(*r.w);
+        r.send(17, 112, bytes({1}));
+        QCOMPARE(r.callsOf(WindowThd), QStringList{"setClipIndicator(1)"});
+        QVERIFY(r.callsOf(WindowPhase).isEmpty());
+
+        // The factory calibration window of the kind last opened.
+        r.w->on_pushButtonCalLine_released();
+        auto* line = qobject_cast<ovkFormCalFactory*>(r.w->windowAt(WindowCalFactory));
+        QVERIFY(line);
+        QCOMPARE(line->kind(), 1);
+        line->clearCalls();
+        r.send(17, 112, bytes({3}));
+        QCOMPARE(line->calls(), QStringList{"setClipIndicator(3)"});
+    }
+
+    void meterReadingsOnlyWhileTheMeterIsShown() {
+        DispatchRig r;
+        r.send(5, 2);
+        r.send(9, 2);
+        clearCalls(*r.w);
+        r.send(5, 251, le32({80}));
+        r.send(5, 100, dispatchtest::field("90.0", 10));
+        QVERIFY(r.callsOf(WindowMeter).isEmpty());
+        r.send(5, 2);
+        clearCalls(*r.w);
+        r.send(5, 251, le32({80}));
+        r.send(5, 100, dispatchtest::field("90.0", 10));
+        QCOMPARE(r.callsOf(WindowMeter), (QStringList{"setCh1Bar(80)", "setCh2MaxRmsText(\"90.0\")"}));
+    }
+
+    // What the instrument sends is shown as it stands, never read as markup.
+    void textsStayPlainText() {
+        DispatchRig r;
+        r.send(1, 2);
+        r.send(1, 7, dispatchtest::field("<b>9</b>", 10) + zeros(10) + le32({255, 255}) + zeros(20));
+        const QLabel* label = r.window<ovkFormRta>(WindowRta)->form().labelCh1dB;
+        QCOMPARE(label->text(), QStringLiteral("<b>9</b>"));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        r.send(17, 2, "<i>1");
+        QCOMPARE(r.w->pushButtonTime->text(), QStringLiteral("<i>1"));
+    }
+
+    // Frames of every mode and code with lengths that fall short of, match and pass what the
+    // code reads, filled with noise: nothing crashes and the window still answers afterwards.
+    void malformedFramesOfEveryCodeAreSurvived() {
+        DispatchRig r;
+        QRandomGenerator noise(4711);
+        const int sizes[] = {0, 1, 5, 19, 47, 113, 269, 1301, 3848};
+        QSignalSpy delivered(udpSocket, &UdpSocket::SocketEven);
+        for (int mode : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 18}) {
+            for (int code = 0; code < 256; ++code) {
+                if (code == kCodeModeEntered) continue; // the openers are tested above
+                for (int size : sizes) {
+                    QByteArray data(size, Qt::Uninitialized);
+                    for (char& c : data)
+                        c = char(noise.bounded(256));
+                    r.send(Packet{mode, code, data, int(noise.bounded(-64, 5000))});
+                }
+            }
+        }
+        QCOMPARE(delivered.count(), 13 * 255 * int(std::size(sizes)));
+        r.send(5, 2);
+        QCOMPARE(activeWindowIndex, int(WindowMeter));
+
+        // Whatever the noise said, every kept index still names an entry of its table.
+        const DeviceState& s = r.w->deviceState;
+        const int setupLimits[kSetupValueCount] = {2, 4, 4, 4, 4, 6, 2, 3, 62, 62};
+        for (int i = 0; i < kSetupValueCount; ++i)
+            QVERIFY2(s.setupValues[i] >= (i >= 8 ? -1 : 0) && s.setupValues[i] < setupLimits[i],
+                     qPrintable(QString::number(i)));
+        QVERIFY(inCount(s.micRange, 9));
+        QVERIFY(inCount(s.lineRange, 11));
+        QVERIFY(inCount(s.rangeIndex, 13));
+        QVERIFY(inCount(s.timeScale, 13));
+        QVERIFY(inCount(s.extraValues[0], 5));
+        QVERIFY(inCount(s.extraValues[1], 10));
+        QVERIFY(inCount(s.extraValues[2], 3));
+        QVERIFY(s.extraValues[4] >= -1 && s.extraValues[4] < 320);
+        QVERIFY(s.extraValues[5] >= -1 && s.extraValues[5] < 320);
+        QVERIFY(inCount(s.scaleValues[0], 49));
+        QVERIFY(inCount(s.scaleValues[1], 60));
+        QVERIFY(inCount(s.scaleValues[2], 60));
+        QVERIFY(sgStateValid(s.sgState));
+        QVERIFY(s.memoryIndex >= -1 && s.memoryIndex < 10);
+        QVERIFY(r.w->sdCardState >= 1 && r.w->sdCardState <= 3);
+        QVERIFY(rtaReadoutBands[0] == 255 || inCount(rtaReadoutBands[0], kRtaBandCount));
+        QVERIFY(rtaReadoutBands[1] == 255 || inCount(rtaReadoutBands[1], kRtaBandCount));
+    }
+};
+
+QTEST_MAIN(TstDispatchOpeners)
+#include "tst_dispatch_openers.moc"

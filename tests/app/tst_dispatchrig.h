@@ -1,0 +1,284 @@
+#pragma once
+// The main window on loopback, fed whole frames through its real UdpSocket::parseFrames, and
+// what the packet tests compare: the kept state (device state, program-wide buffers, system
+// reports) and the visible effects (calls recorded by the stub windows, the RTA window's and
+// the main window's observable state), each as "name=value" lines.
+
+#include "app/devicestate.h"
+#include "app/modewindowtable.h"
+#include "app/ovkformmain.h"
+#include "app/packetbuffers.h"
+#include "app/sharedstyles.h"
+#include "app/systemmenu.h"
+#include "fakeinstrument.h"
+#include "generator/ovkformsg.h"
+#include "link/linkframe.h"
+#include "screens/common/generatorstrip.h"
+#include "screens/fft/ovkformfft.h"
+#include "screens/modewindowstub.h"
+#include "screens/rt60/ovkformrt60.h"
+#include "screens/rta/ovkformrta.h"
+#include "screens/rta/ovkframerta.h"
+#include "screens/rta/rtabands.h"
+#include "screens/rta/rtareadouts.h"
+#include "system/ovkframesysbatt.h"
+#include "system/ovkframesysdisplay.h"
+#include "system/ovkframesysstatus.h"
+#include "system/ovkframesystime.h"
+
+#include <QDir>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <limits>
+#include <memory>
+
+// One packet as the instrument sends it, with the header's length field 16 + the data bytes
+// unless `length` gives another.
+inline constexpr int kLengthOfData = std::numeric_limits<int>::min();
+struct Packet {
+    int mode = 0;
+    int code = 0;
+    QByteArray data;
+    int length = kLengthOfData;
+};
+Q_DECLARE_METATYPE(Packet)
+
+using State = QMap<QString, QString>;
+
+namespace dispatchtest {
+
+// ---- data builders ------------------------------------------------------------------------
+
+inline QByteArray le32(std::initializer_list<int32_t> values) {
+    return FakeInstrument::le32(values);
+}
+inline QByteArray bytes(std::initializer_list<int> values) {
+    QByteArray out;
+    for (int v : values)
+        out += char(v);
+    return out;
+}
+// A text field of `size` bytes, NUL-padded (a text of `size` characters has no NUL).
+inline QByteArray field(const char* text, int size) {
+    QByteArray out(text);
+    out.truncate(size);
+    return out.leftJustified(size, '\0');
+}
+inline QByteArray f64(std::initializer_list<double> values) {
+    QByteArray out;
+    for (double v : values)
+        out += QByteArray(reinterpret_cast<const char*>(&v), sizeof v);
+    return out;
+}
+inline QByteArray zeros(int n) {
+    return QByteArray(n, '\0');
+}
+// `count` int32 heights starting at `first`, one more each.
+inline QByteArray heights(int count, int first) {
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += le32({first + i});
+    return out;
+}
+// The 28 four-byte ASCII fields of a generator record, the first one `first`.
+inline QByteArray sgRecord(const char* first) {
+    QByteArray out = field(first, 4);
+    for (int i = 1; i < 28; ++i)
+        out += field("1", 4);
+    return out;
+}
+
+// ---- snapshots ----------------------------------------------------------------------------
+
+inline QString text(const char* f, int size) {
+    return fieldText(f, size);
+}
+inline QString ints(const int32_t* v, int n) {
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << QString::number(v[i]);
+    return out.join(QLatin1Char(','));
+}
+inline QString heightsSummary(const int* v, int n) {
+    long sum = 0;
+    for (int i = 0; i < n; ++i)
+        sum += v[i];
+    return QStringLiteral("%1..%2 sum %3").arg(v[0]).arg(v[n - 1]).arg(sum);
+}
+
+// Everything the handlers keep, whether or not a window exists.
+inline State keptState(const ovkFormMain& m) {
+    const DeviceState& s = m.deviceState;
+    State out;
+    for (int i = 0; i < kSetupValueCount; ++i)
+        out[QStringLiteral("setupValues[%1]").arg(i)] = QString::number(s.setupValues[i]);
+    out["micRange"] = QString::number(s.micRange);
+    out["lineRange"] = QString::number(s.lineRange);
+    out["rangeIndex"] = QString::number(s.rangeIndex);
+    out["timeScale"] = QString::number(s.timeScale);
+    for (int i = 0; i < kExtraValueCount; ++i)
+        out[QStringLiteral("extraValues[%1]").arg(i)] = QString::number(s.extraValues[i]);
+    out["rangeText"] = text(s.rangeText, kKeptTextSize);
+    out["triggerText"] = text(s.triggerText, kKeptTextSize);
+    out["horizonText"] = text(s.horizonText, kKeptTextSize);
+    out["extraText"] = text(s.extraText, kExtraTextSize);
+    for (int i = 0; i < kScaleValueCount; ++i)
+        out[QStringLiteral("scaleValues[%1]").arg(i)] = QString::number(s.scaleValues[i]);
+    out["deviceRunning"] = QString::number(s.deviceRunning);
+    out["ch1Enabled"] = QString::number(s.ch1Enabled);
+    out["ch2Enabled"] = QString::number(s.ch2Enabled);
+    out["sgState"] = ints(s.sgState, kSgStateCount);
+    out["memoryIndex"] = QString::number(s.memoryIndex);
+    QString used;
+    for (uint8_t u : s.rtaMemoryUsed)
+        used += QString::number(u);
+    out["rtaMemoryUsed"] = used;
+
+    for (int i = 0; i < kReadoutTextCount; ++i)
+        out[QStringLiteral("readoutTexts[%1]").arg(i)] = text(readoutTexts[i], kReadoutTextSize);
+    out["rtaReadoutBands"] = QStringLiteral("%1,%2").arg(rtaReadoutBands[0]).arg(rtaReadoutBands[1]);
+    QStringList names;
+    for (const auto& name : fileNameList)
+        if (name[0] != '\0') names << text(name, kFileNameSize);
+    out["fileNameList"] = names.join(QLatin1Char('|'));
+    out["rtaCh1Bars"] = heightsSummary(rtaCh1Bars, kRtaBandCount);
+    out["rtaCh2Bars"] = heightsSummary(rtaCh2Bars, kRtaBandCount);
+    out["fftCh1Columns"] = heightsSummary(fftCh1Columns, kFftColumnCount);
+    out["fftCh2Columns"] = heightsSummary(fftCh2Columns, kFftColumnCount);
+
+    out["sdCardState"] = QString::number(m.sdCardState);
+    out["clockText"] = text(m.clockText, int(sizeof m.clockText));
+    out["battery"] = QStringLiteral("%1,%2,%3")
+                         .arg(m.batteryReport.voltage)
+                         .arg(m.batteryReport.charging)
+                         .arg(m.batteryReport.external);
+    return out;
+}
+
+inline QString shown(const QWidget* w) {
+    return w && w->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+}
+
+// The calls the stub windows recorded since the last clear, in order, by window name.
+inline QStringList recordedCalls(const ovkFormMain& m) {
+    QStringList out;
+    for (int i = 0; i < kModeCount; ++i)
+        if (auto* stub = qobject_cast<ModeWindowStub*>(m.windowAt(i)))
+            for (const QString& call : stub->calls())
+                out << QLatin1String(kWindowInfo[i].name) + QLatin1Char('.') + call;
+    return out;
+}
+
+// What the windows show: the file-list flags of the stubs, the RTA window's and the main
+// window's observable state.
+inline State effects(const ovkFormMain& m) {
+    State out;
+    if (auto* fft = qobject_cast<ovkFormFft*>(m.windowAt(WindowFft)))
+        out["FFT.fileListReceived"] = QString::number(fft->fileListReceived);
+    if (auto* rt60 = qobject_cast<ovkFormRt60*>(m.windowAt(WindowRt60)))
+        out["RT60.fileListReceived"] = QString::number(rt60->fileListReceived);
+    if (auto* rta = qobject_cast<ovkFormRta*>(m.windowAt(WindowRta))) {
+        const GeneratorStrip* g = rta->generatorStrip();
+        out["RTA.caption1"] = rta->channelGraph(1)->caption();
+        out["RTA.caption2"] = rta->channelGraph(2)->caption();
+        out["RTA.peakHold"] = QStringLiteral("%1,%2")
+                                  .arg(rta->channelGraph(1)->peakHoldShown())
+                                  .arg(rta->channelGraph(2)->peakHoldShown());
+        out["RTA.bar1"] = QString::number(rta->channelGraph(1)->bar(0).top);
+        out["RTA.bar2"] = QString::number(rta->channelGraph(2)->bar(0).top);
+        out["RTA.setup"] = ints(rta->setupValues().value, kRtaSettingCount);
+        out["RTA.cursors"] = QStringLiteral("%1,%2").arg(rta->cursorBand(1)).arg(rta->cursorBand(2));
+        out["RTA.ranges"] = QStringLiteral("%1,%2").arg(rta->micRange()).arg(rta->lineRange());
+        out["RTA.memory"] = QString::number(rta->memoryNumber());
+        out["RTA.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                            .arg(g->waveform())
+                            .arg(g->status())
+                            .arg(g->filterMode())
+                            .arg(g->frequency())
+                            .arg(g->level());
+        out["RTA.sgFreqText"] = rta->form().lineEditSGFreq->text();
+        out["RTA.running"] = QString::number(rta->isRunning());
+        out["RTA.fileListReceived"] = QString::number(rta->fileListReceived);
+        out["RTA.sd"] = QString::number(rta->sdStatus());
+        out["RTA.ch1dB"] = rta->form().labelCh1dB->text();
+        out["RTA.ch2dB"] = rta->form().labelCh2dB->text();
+        out["RTA.ch1Freq"] = rta->form().labelCh1Freq->text();
+        out["RTA.panelWaveform"] = QString::number(rta->generatorPanel()->shownWaveform());
+    }
+    out["Main.time"] = m.pushButtonTime->text();
+    out["Main.active"] = QString::number(activeWindowIndex);
+    const SystemMenu& menu = m.systemMenu();
+    out["Main.timeDialog"] = shown(menu.timeDialog());
+    out["Main.batteryDialog"] = shown(menu.batteryDialog());
+    out["Main.displayDialog"] = shown(menu.displayDialog());
+    out["Main.statusDialog"] = shown(menu.statusDialog());
+    return out;
+}
+
+// The lines of `after` that are new or differ from `before`, as "name=value".
+inline QStringList changes(const State& before, const State& after) {
+    QStringList out;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (before.contains(it.key()) && before.value(it.key()) == it.value()) continue;
+        out << it.key() + QLatin1Char('=') + it.value();
+    }
+    return out;
+}
+
+inline void clearCalls(const ovkFormMain& m) {
+    for (int i = 0; i < kModeCount; ++i)
+        if (auto* stub = qobject_cast<ModeWindowStub*>(m.windowAt(i))) stub->clearCalls();
+}
+
+// ---- the rig ------------------------------------------------------------------------------
+
+struct DispatchRig {
+    DispatchRig() {
+        // The program-wide buffers outlive a main window: every case starts them afresh.
+        std::memset(readoutTexts, 0, sizeof readoutTexts);
+        std::memset(fileNameList, 0, sizeof fileNameList);
+        std::memset(rtaCh1Bars, 0, sizeof rtaCh1Bars);
+        std::memset(rtaCh2Bars, 0, sizeof rtaCh2Bars);
+        std::memset(fftCh1Columns, 0, sizeof fftCh1Columns);
+        std::memset(fftCh2Columns, 0, sizeof fftCh2Columns);
+        rtaReadoutBands[0] = rtaReadoutBands[1] = 255;
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QDir().mkdir(QStringLiteral("Param"));
+        const quint16 local = FakeInstrument::freeUdpPort();
+        w = std::make_unique<ovkFormMain>(LinkConfig::loopback(local, FakeInstrument::freeUdpPort()));
+        w->stopTimers();
+        // Shown, so that the Meter window counts as visible and the RTA graphs rebuild
+        // their bars; nothing here needs the window drawn.
+        w->show();
+    }
+    ~DispatchRig() {
+        w.reset();
+        QDir::setCurrent(oldDir);
+    }
+
+    // One frame through the real receiver; the dispatch runs before this returns.
+    void send(const Packet& p) {
+        const int length = p.length == kLengthOfData ? kStreamHeaderSize + int(p.data.size()) : p.length;
+        const QByteArray payload = le32({kStreamHead, p.mode, p.code, length}) + p.data;
+        const QByteArray frame = LinkFrame::build(reinterpret_cast<const unsigned char*>(payload.constData()),
+                                                  int(payload.size()));
+        udpSocket->parseFrames(reinterpret_cast<const unsigned char*>(frame.constData()), int(frame.size()));
+    }
+    void send(int mode, int code, const QByteArray& data = QByteArray()) { send(Packet{mode, code, data}); }
+
+    template <typename W> W* window(int index) const { return qobject_cast<W*>(w->windowAt(index)); }
+    QStringList callsOf(int index) const {
+        auto* stub = qobject_cast<ModeWindowStub*>(w->windowAt(index));
+        return stub ? stub->calls() : QStringList();
+    }
+
+    QTemporaryDir dir;
+    QString oldDir;
+    std::unique_ptr<ovkFormMain> w;
+};
+
+} // namespace dispatchtest
