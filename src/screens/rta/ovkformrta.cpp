@@ -7,6 +7,7 @@
 #include "screens/rta/ovkframerta.h"
 #include "screens/rta/ovkframertasubsum.h"
 #include "screens/rta/rtachannellayout.h"
+#include "screens/rta/rtamemories.h"
 #include "screens/rta/rtacommands.h"
 #include "screens/rta/rtaregions.h"
 
@@ -88,6 +89,7 @@ ovkFormRta::ovkFormRta(QWidget* parent, Qt::WindowFlags flags, const TopBarWidge
     setupDialog = new ovkFormRtaSetup(this, {}, iniFile.get());
     connect(setupDialog, &ovkFormRtaSetup::setSettting, this, &ovkFormRta::setSettting);
     refreshTimer = new QTimer(this);
+    memoryRoad = new RtaMemories(*this);
 
     strip = new GeneratorStrip(this, kRtaStripConfig,
                                {ui.pushButtonSG, ui.pushButtonMute, ui.pushButtonSGdBUp,
@@ -145,6 +147,7 @@ void ovkFormRta::initialize() {
     std::fill(std::begin(rtaCh2Bars), std::end(rtaCh2Bars), 0);
     ch1Graph->clearBars();
     ch2Graph->clearBars();
+    memoryRoad->readMemoryList();
 }
 
 void ovkFormRta::connectExtraClicks() {
@@ -300,7 +303,7 @@ void ovkFormRta::setClipIndicator(int state) {
 }
 
 int ovkFormRta::isAnyDialogVisible() {
-    return setupDialog->isVisible() || sgDialog->isVisible() ? 1 : 0;
+    return setupDialog->isVisible() || sgDialog->isVisible() || memoryRoad->isDialogVisible() ? 1 : 0;
 }
 
 int ovkFormRta::reloadSettings() {
@@ -355,6 +358,7 @@ int ovkFormRta::goBack() {
             setRunning(running);
             titleName.clear();
             setTitle(v, titleName);
+            memoryRoad->restoreSnapshot();
         }
     } else {
         recallMode = 0;
@@ -412,6 +416,8 @@ void ovkFormRta::applySGDeviceSettings(const char* fields) {
 void ovkFormRta::paint() {
     pollSetupDialog();
     if (strip->pollPanel()) reactivateGraphs();
+    memoryRoad->pollFileDialog();
+    memoryRoad->pollOverwritePrompt();
     readouts.show(view, setup[RtaOctave]);
 }
 
@@ -770,4 +776,31 @@ void ovkFormRta::setSGSettting(int SG, int Status, int Setup1, int Setup2, int S
                                int Setup6) {
     strip->takePanelSettings(
         SgSettings::fromValues(SG, Status, Setup1, Setup2, Setup3, Setup4, Setup5, Setup6));
+}
+
+// ---- stored results and quick memories (RtaMemories) --------------------------------------
+
+void ovkFormRta::fileList(int kind, int count) {
+    memoryRoad->fileList(kind, count);
+}
+void ovkFormRta::StorageChanged(int index) {
+    memoryRoad->StorageChanged(index);
+}
+void ovkFormRta::StorageTypeChanged(int type) {
+    memoryRoad->StorageTypeChanged(type);
+}
+void ovkFormRta::StorageName(const QString& name) {
+    memoryRoad->StorageName(name);
+}
+void ovkFormRta::on_pushButtonFile_clicked() {
+    memoryRoad->fileKey();
+}
+void ovkFormRta::on_pushButtonMemUp_clicked() {
+    memoryRoad->memUp();
+}
+void ovkFormRta::on_pushButtonMemDown_clicked() {
+    memoryRoad->memDown();
+}
+void ovkFormRta::on_pushButtonMem_clicked() {
+    memoryRoad->memKey();
 }

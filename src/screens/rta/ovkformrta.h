@@ -23,6 +23,7 @@ class IniFile;
 class QLabel;
 class QTimer;
 class RtaChannelLayout;
+class RtaMemories;
 class ovkFormRtaSetup;
 class ovkFormSG;
 class ovkFrameRta;
@@ -76,9 +77,9 @@ class ovkFormRta : public ScreenWindow {
     static constexpr int kSgFreqTextMax = 20;
     void applySGDeviceSettings(const char* fields);
     // Storage listings for the memory dialog, which the File key creates.
-    void showSdFileList(int count) { Q_UNUSED(count); }
-    void showMemFileList(int count) { Q_UNUSED(count); }
-    void showKmo8FileList(int count) { Q_UNUSED(count); }
+    void showSdFileList(int count) { fileList(0, count); }
+    void showMemFileList(int count) { fileList(1, count); }
+    void showKmo8FileList(int count) { fileList(2, count); }
     // Set by the handler when a storage listing arrives; the File key clears it.
     bool fileListReceived = false;
 
@@ -101,6 +102,10 @@ class ovkFormRta : public ScreenWindow {
     ovkFormSG* generatorPanel() const { return sgDialog; }
     GeneratorStrip* generatorStrip() const { return strip; }
     IniFile* settings() const { return iniFile.get(); }
+    RtaMemories* memories() const { return memoryRoad; }
+    bool isMemoryUsed(int n) const { return n >= 0 && n < kMemoryCount && memoryUsed[n]; }
+    int isRecalling() const { return recallMode; }
+    const QString& recallTitle() const { return titleName; }
 
   public slots:
     void paint();
@@ -108,10 +113,10 @@ class ovkFormRta : public ScreenWindow {
                      int FreqDetect, int SubSum);
     void setSGSettting(int SG, int Status, int Setup1, int Setup2, int Setup3, int Setup4, int Setup5,
                        int Setup6);
-    // The memory dialog's choices (stored results: not wired yet).
-    void StorageChanged(int index) { Q_UNUSED(index); }
-    void StorageTypeChanged(int type) { Q_UNUSED(type); }
-    void StorageName(const QString& name) { Q_UNUSED(name); }
+    // The memory dialog's choices, passed on to the instrument at once.
+    void StorageChanged(int index);
+    void StorageTypeChanged(int type);
+    void StorageName(const QString& name);
 
   private slots:
     void on_pushButtonSet_clicked();
@@ -128,14 +133,17 @@ class ovkFormRta : public ScreenWindow {
     void on_pushButtonSGdBDown_clicked();
     void on_pushButtonSGFreqUp_clicked();
     void on_pushButtonSGFreqDown_clicked();
-    // Stored results and quick memories come with their own road; the keys are in place.
-    void on_pushButtonFile_clicked() {}
-    void on_pushButtonMemUp_clicked() {}
-    void on_pushButtonMemDown_clicked() {}
-    void on_pushButtonMem_clicked() {}
+    // Stored results and quick memories: RtaMemories.
+    void on_pushButtonFile_clicked();
+    void on_pushButtonMemUp_clicked();
+    void on_pushButtonMemDown_clicked();
+    void on_pushButtonMem_clicked();
     void on_Region2_clicked() { reportRegion(2); }
 
   private:
+    friend class RtaMemories;
+    void fileList(int kind, int count);
+
     // ---- views and axes ----
     void showChannelView();
     void showEqView();
@@ -181,6 +189,7 @@ class ovkFormRta : public ScreenWindow {
     ovkFormSG* sgDialog = nullptr;
     ovkFormRtaSetup* setupDialog = nullptr;
     GeneratorStrip* strip = nullptr;
+    RtaMemories* memoryRoad = nullptr;
     QList<int> viewStack;   // views to return to while live data is shown
     QList<int> recallStack; // views to return to while a stored result is shown
 

@@ -1,0 +1,141 @@
+#include "screens/common/resultfile.h"
+
+#include "settings/atomicfile.h"
+#include "settings/inifile.h"
+
+#include <QFile>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The numeric prefix after leading blanks, with an optional sign; from_chars ignores the
+// locale, so a German desktop reads the same files as an English one.
+const char* numberStart(const QByteArray& text, const char** end, bool* negative) {
+    const char* p = text.constData();
+    *end = p + text.size();
+    while (p < *end && (*p == ' ' || *p == '\t'))
+        ++p;
+    *negative = false;
+    if (p < *end && (*p == '+' || *p == '-')) {
+        *negative = *p == '-';
+        ++p;
+    }
+    return p;
+}
+
+} // namespace
+
+int resultIntValue(const QByteArray& text) {
+    const char* end = nullptr;
+    bool negative = false;
+    const char* p = numberStart(text, &end, &negative);
+    long long v = 0;
+    const auto r = std::from_chars(p, end, v);
+    if (r.ec != std::errc()) return 0;
+    v = negative ? -v : v;
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return int(v);
+}
+
+double resultRealValue(const QByteArray& text) {
+    const char* end = nullptr;
+    bool negative = false;
+    const char* p = numberStart(text, &end, &negative);
+    double v = 0;
+    const auto r = std::from_chars(p, end, v, std::chars_format::general);
+    if (r.ec != std::errc() || !std::isfinite(v)) return 0;
+    return negative ? -v : v;
+}
+
+// ---- writing ------------------------------------------------------------------------------
+
+void ResultFileWriter::section(const char* name) {
+    content += '[';
+    content += name;
+    content += "]\n";
+}
+
+void ResultFileWriter::intKey(const char* key, int value) {
+    content += key;
+    content += '=';
+    content += QByteArray::number(value);
+    content += '\n';
+}
+
+void ResultFileWriter::realKey(const char* key, double value) {
+    // "%f" of the C library follows LC_NUMERIC; QByteArray::number is always the C locale.
+    content += key;
+    content += '=';
+    content += QByteArray::number(value, 'f', 6);
+    content += '\n';
+}
+
+void ResultFileWriter::intBands(const char* name, const int16_t* values, int count) {
+    section(name);
+    for (int i = 0; i < count; ++i)
+        intKey(QByteArray::number(i).constData(), values[i]);
+}
+
+void ResultFileWriter::realBands(const char* name, const double* values, int count) {
+    section(name);
+    for (int i = 0; i < count; ++i)
+        realKey(QByteArray::number(i).constData(), values[i]);
+}
+
+bool ResultFileWriter::save(const QString& path) const {
+    return writeWholeFile(path, content, false);
+}
+
+// ---- reading ------------------------------------------------------------------------------
+
+ResultFileReader::ResultFileReader() = default;
+ResultFileReader::~ResultFileReader() = default;
+
+bool ResultFileReader::open(const QString& path) {
+    ini.reset();
+    QFile test(path);
+    if (!test.open(QIODevice::ReadOnly)) return false;
+    test.close();
+    ini = std::make_unique<IniFile>(QFile::encodeName(path).constData());
+    return true;
+}
+
+bool ResultFileReader::getInt(const char* section, const char* key, int* value) const {
+    char text[kIniTextSize];
+    if (!ini || ini->getValue(section, key, text) != 1) return false;
+    *value = resultIntValue(QByteArray(text));
+    return true;
+}
+
+bool ResultFileReader::getReal(const char* section, const char* key, double* value) const {
+    char text[kIniTextSize];
+    if (!ini || ini->getValue(section, key, text) != 1) return false;
+    *value = resultRealValue(QByteArray(text));
+    return true;
+}
+
+int ResultFileReader::getRealBands(const char* section, double* values, int count) const {
+    int found = 0;
+    for (int i = 0; i < count; ++i)
+        found += getReal(section, QByteArray::number(i).constData(), &values[i]) ? 1 : 0;
+    return found;
+}
+
+int ResultFileReader::getInt16Bands(const char* section, int16_t* values, int count) const {
+    int found = 0;
+    for (int i = 0; i < count; ++i) {
+        double v = 0;
+        if (!getReal(section, QByteArray::number(i).constData(), &v)) continue;
+        // Truncated to 16 bits as the field holds them; a wild value must not be UB.
+        const double t = std::trunc(v);
+        const long long whole = std::fabs(t) < 9.0e18 ? static_cast<long long>(t) : 0;
+        values[i] =
+            static_cast<int16_t>(static_cast<uint16_t>(static_cast<unsigned long long>(whole) & 0xffffu));
+        ++found;
+    }
+    return found;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The text format of stored results (RTA, FFT and RT60 alike): INI-like ASCII, one item per
+// line, each ended by a bare line feed; "[Section]" lines, "key=value" lines, integers as
+// "%d", reals as "%f", per-band sections keyed "0", "1", ... Numbers are written and read in
+// the C locale whatever the user's locale. Files are replaced through a temporary file and a
+// rename, so a failed write never leaves half a result behind.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class IniFile;
+
+class ResultFileWriter {
+  public:
+    void section(const char* name);
+    void intKey(const char* key, int value);
+    void realKey(const char* key, double value);
+    // One section of `count` values keyed by their index.
+    void intBands(const char* name, const int16_t* values, int count);
+    void realBands(const char* name, const double* values, int count);
+
+    const QByteArray& text() const { return content; }
+    // False (and the old file untouched) when the file could not be written.
+    bool save(const QString& path) const;
+
+  private:
+    QByteArray content;
+};
+
+class ResultFileReader {
+  public:
+    ResultFileReader();
+    ~ResultFileReader();
+
+    // False when the file cannot be opened for reading; nothing is loaded then.
+    bool open(const QString& path);
+
+    // Each leaves *value as it was and returns false when the key is missing. Integers are
+    // taken as atoi takes them, reals as atof does, but always in the C locale.
+    bool getInt(const char* section, const char* key, int* value) const;
+    bool getReal(const char* section, const char* key, double* value) const;
+    // Band keys 0 .. count-1; a missing key leaves its slot as it was. Returns the keys found.
+    int getRealBands(const char* section, double* values, int count) const;
+    // Read as reals and truncated to 16 bits, as the instrument's own files hold them.
+    int getInt16Bands(const char* section, int16_t* values, int count) const;
+
+  private:
+    std::unique_ptr<IniFile> ini;
+};
+
+// The leading number of a value as atoi / atof read it (0 when there is none), C locale.
+int resultIntValue(const QByteArray& text);
+double resultRealValue(const QByteArray& text);

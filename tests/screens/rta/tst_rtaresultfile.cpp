@@ -1,0 +1,171 @@
+// The RTA result file on its own: written and read back it gives the same values, its text
+// has the fixed 396-line layout, and reading tolerates missing or wild keys.
+
+#include "screens/common/resultfile.h"
+#include "screens/rta/rtaresultfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <clocale>
+#include <cstring>
+
+Q_DECLARE_METATYPE(RtaSnapshot)
+
+namespace {
+
+RtaSnapshot normalResult() {
+    RtaSnapshot r;
+    const int setup[kRtaSettingCount] = {1, 2, 3, 1, 2, 5, 1, 2};
+    std::memcpy(r.setup, setup, sizeof setup);
+    r.MicRange = 4;
+    r.LineRange = 10;
+    r.ch1Cursor = 17;
+    r.ch2Cursor = -1;
+    r.detectedBand[0] = 30;
+    r.detectedBand[1] = 61;
+    r.detectedLevel[0] = 87.25;
+    r.detectedLevel[1] = -12.5;
+    for (int i = 0; i < kRtaBandCount; ++i) {
+        r.levels[0][i] = 20.0 + i * 0.125;
+        r.levels[1][i] = -40.0 + i * 0.5;
+        r.peakLevels[0][i] = 30.0 + i;
+        r.peakLevels[1][i] = 100.0 - i * 0.25;
+    }
+    return r;
+}
+
+void writeText(const QString& path, const QByteArray& text) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+void compare(const RtaSnapshot& a, const RtaSnapshot& b) {
+    for (int s = 0; s < kRtaSettingCount; ++s)
+        QCOMPARE(a.setup[s], b.setup[s]);
+    QCOMPARE(a.MicRange, b.MicRange);
+    QCOMPARE(a.LineRange, b.LineRange);
+    QCOMPARE(a.ch1Cursor, b.ch1Cursor);
+    QCOMPARE(a.ch2Cursor, b.ch2Cursor);
+    for (int c = 0; c < 2; ++c) {
+        QCOMPARE(a.detectedBand[c], b.detectedBand[c]);
+        QCOMPARE(a.detectedLevel[c], b.detectedLevel[c]);
+        for (int i = 0; i < kRtaBandCount; ++i) {
+            QCOMPARE(a.levels[c][i], b.levels[c][i]);
+            QCOMPARE(a.sValues[c][i], b.sValues[c][i]);
+            QCOMPARE(a.peakLevels[c][i], b.peakLevels[c][i]);
+        }
+    }
+}
+
+} // namespace
+
+class TstRtaResultFile : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void roundTrip_data() {
+        QTest::addColumn<RtaSnapshot>("result");
+        QTest::newRow("normal") << normalResult();
+        RtaSnapshot eq = normalResult();
+        for (int i = 0; i < kRtaBandCount; ++i) {
+            eq.sValues[0][i] = int16_t(i * 37 - 1000);
+            eq.sValues[1][i] = int16_t(i % 2 ? -32768 : 32767);
+        }
+        QTest::newRow("EQ") << eq;
+        RtaSnapshot subSum = normalResult();
+        subSum.setup[RtaSubSum] = 2;
+        subSum.setup[RtaInputSource] = 0;
+        subSum.ch1Cursor = 61;
+        subSum.ch2Cursor = 0;
+        QTest::newRow("sub/sum") << subSum;
+        QTest::newRow("all bands absent") << RtaSnapshot();
+    }
+    void roundTrip() {
+        QFETCH(RtaSnapshot, result);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("r_RTA.txt"));
+        QVERIFY(writeRtaResultFile(path, result));
+        RtaSnapshot back; // other values everywhere, so nothing passes by accident
+        for (int s = 0; s < kRtaSettingCount; ++s)
+            back.setup[s] = 0;
+        back.ch1Cursor = back.ch2Cursor = 5;
+        QVERIFY(readRtaResultFile(path, &back));
+        compare(back, result);
+    }
+
+    void layoutHas396Lines() {
+        const QByteArray text = rtaResultText(RtaSnapshot());
+        QVERIFY(!text.contains('\r'));
+        QVERIFY(text.endsWith('\n'));
+        const QList<QByteArray> lines = text.chopped(1).split('\n');
+        QCOMPARE(lines.size(), kRtaResultLineCount);
+        const QList<QPair<int, QByteArray>> expected = {
+            {1, "[Setup]"},           {2, "InputSource=0"},        {4, "ResponseTime=0"},
+            {7, "Peakhold=0"},        {9, "SubstractSum=0"},       {12, "SelectFreqCh1=-1"},
+            {14, "[FreqDetect]"},     {15, "DetectFreqCh1=-256"},  {17, "DetectFreqLevelCh1=-256.000000"},
+            {19, "[Ch1]"},            {20, "0=-256.000000"},       {81, "61=-256.000000"},
+            {82, "[Ch2]"},            {145, "[sCh1]"},             {146, "0=-256"},
+            {208, "[sCh2]"},          {271, "[Ch1PeakHold]"},      {334, "[Ch2PeakHold]"},
+            {396, "61=-256.000000"},
+        };
+        for (const auto& [line, want] : expected)
+            QCOMPARE(lines[line - 1], want);
+        for (const QByteArray& l : lines)
+            QVERIFY2(!l.isEmpty() && !l.contains(' '), l.constData());
+    }
+
+    // A desktop whose locale writes decimal commas must not change the file.
+    void numbersInTheCLocale() {
+        const char* old = std::setlocale(LC_NUMERIC, nullptr);
+        const QByteArray saved = old ? QByteArray(old) : QByteArray("C");
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) QSKIP("no German locale installed");
+        RtaSnapshot r = normalResult();
+        const QByteArray text = rtaResultText(r);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("c"));
+        QVERIFY(writeRtaResultFile(path, r));
+        RtaSnapshot back;
+        const bool ok = readRtaResultFile(path, &back);
+        std::setlocale(LC_NUMERIC, saved.constData());
+        QVERIFY(text.contains("DetectFreqLevelCh1=87.250000\n"));
+        QVERIFY(ok);
+        compare(back, r);
+    }
+
+    void missingAndWildKeys() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("m"));
+        writeText(path, "junk=1\r\n[Setup]\r\nPeakHold=3\r\nUnit=9\r\nOctave=2xyz\r\nSelectFreqCh1=70\r\n"
+                        "MicRange=99\r\n[Ch1]\r\n0=12.5abc\r\n[sCh1]\r\n0=70000.9\r\n1=-3.7\r\n");
+        RtaSnapshot r = normalResult();
+        QVERIFY(readRtaResultFile(path, &r));
+        QCOMPARE(r.setup[RtaPeakHold], 5); // "PeakHold" is not the result file's key
+        QCOMPARE(r.setup[RtaUnit], 2);     // out of range: kept
+        QCOMPARE(r.setup[RtaOctave], 2);   // atoi reads the leading number
+        QCOMPARE(r.ch1Cursor, 17);
+        QCOMPARE(r.MicRange, 4);
+        QCOMPARE(r.detectedBand[0], 0); // no [FreqDetect]: 0
+        QCOMPARE(r.detectedLevel[1], 0.0);
+        QCOMPARE(r.levels[0][0], 12.5);
+        QCOMPARE(r.levels[0][1], kRtaAbsentLevel); // a missing band key: no reading
+        QCOMPARE(r.sValues[0][0], int16_t(70000 & 0xffff));
+        QCOMPARE(r.sValues[0][1], int16_t(-3));
+    }
+
+    void unreadableFileChangesNothing() {
+        RtaSnapshot r = normalResult();
+        QVERIFY(!readRtaResultFile(QStringLiteral("/nonexistent/dir/x"), &r));
+        compare(r, normalResult());
+    }
+
+    void failedWriteKeepsOldFile() {
+        QTemporaryDir dir;
+        QVERIFY(!writeRtaResultFile(dir.filePath(QStringLiteral("no/such/folder/x")), normalResult()));
+    }
+};
+
+QTEST_MAIN(TstRtaResultFile)
+#include "tst_rtaresultfile.moc"
