@@ -40,6 +40,10 @@ struct DeviceState {
     int32_t sgState[kSgStateCount] = {}; // waveform, status 0 On / 1 Off, sub-type, frequency, level
     int32_t memoryIndex = 0;             // RTA quick memory, -1 none
     uint8_t rtaMemoryUsed[kRtaMemoryCount] = {};
+    // Set by the first RTA settings packet (code 6). Until then setupValues hold no RTA
+    // settings, and the RTA window keeps its own start values and the cursor bands of its
+    // settings file instead of zeros.
+    bool rtaSettingsReceived = false;
 };
 
 // How many choices each reported value has: a value outside 0 .. count - 1 is refused.

@@ -106,6 +106,7 @@ void PacketDispatch::handleRtaPacket(const PacketReader& p) {
             const int band = p.byteAt(32 + 4 * i);
             if (!takeCursorBand(band, &state.setupValues[8 + i])) p.refuse("RTA cursor band", band);
         }
+        state.rtaSettingsReceived = true;
         break;
     }
     case RtaReportReadouts:

@@ -27,8 +27,12 @@ template <typename Window> void handOverSgState(Window* w, const DeviceState& s)
 }
 
 void handOverRta(ovkFormRta* w, DeviceState& s) {
-    const int32_t* v = s.setupValues;
-    w->setDeviceSettings(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+    // Before the instrument reported its RTA settings the slots hold zeros (or another mode's
+    // values): handing them over would replace the "[Rta]" cursor keys of the settings file.
+    if (s.rtaSettingsReceived) {
+        const int32_t* v = s.setupValues;
+        w->setDeviceSettings(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+    }
     w->setDeviceStatus(s.micRange, s.lineRange, s.ch1Enabled != 0, s.ch2Enabled != 0);
     handOverSgState(w, s);
     if (s.memoryIndex == 255) s.memoryIndex = -1;

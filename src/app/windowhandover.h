@@ -6,5 +6,6 @@ class ModeWindow;
 struct DeviceState;
 
 // `index`: the window index (0 RTA .. 8 Leq); other windows and indexes take nothing.
-// The RTA memory number 255 becomes -1 in the state too.
+// The RTA memory number 255 becomes -1 in the state too. The RTA window is handed its device
+// settings only once an RTA settings packet has arrived.
 void handOverDeviceState(int index, ModeWindow* window, DeviceState& state);

@@ -5,6 +5,7 @@
 #include "tst_dispatchrig.h"
 
 #include "calibration/ovkformcalfactory.h"
+#include "settings/inifile.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -253,6 +254,42 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(rta->memoryNumber(), -1);
         QCOMPARE(r.w->deviceState.memoryIndex, -1);
         QCOMPARE(rta->isChannelEnabled(2), 1);
+    }
+
+    // Until the instrument reported its RTA settings, an opening leaves the window its start
+    // values and the cursor bands stored in "[Rta]"; the first RTA code 6 replaces them. An
+    // FFT settings packet fills the shared slots but is no RTA report.
+    void rtaKeepsStoredCursorKeysUntilItsSettingsArrive() {
+        DispatchRig r;
+        {
+            IniFile ini("Param/Rta_Setup.ini");
+            QCOMPARE(ini.setInt("Rta", "Ch1Freq", 12), 1);
+            QCOMPARE(ini.setInt("Rta", "Ch2Freq", 20), 1);
+            QCOMPARE(ini.save(), 1);
+        }
+        r.send(2, 6, le32({1, 2, 7, 3, 2, 5, 1, 2}));
+        r.send(1, 2);
+        auto* rta = r.window<ovkFormRta>(WindowRta);
+        QVERIFY(rta);
+        QVERIFY(!r.w->deviceState.rtaSettingsReceived);
+        QCOMPARE(ints(rta->setupValues().value, kRtaSettingCount), ints(RtaSetup().value, kRtaSettingCount));
+        const int octave = RtaSetup()[RtaOctave];
+        QCOMPARE(rta->cursorBand(1), rtaClampCursorBand(octave, 0, 12));
+        QCOMPARE(rta->cursorBand(2), rtaClampCursorBand(octave, 0, 20));
+        QCOMPARE(rta->channelGraph(1)->cursorBand(), rta->cursorBand(1));
+        // A second opening without a report still keeps them.
+        r.send(1, 2);
+        QCOMPARE(rta->cursorBand(1), rtaClampCursorBand(octave, 0, 12));
+
+        r.send(1, 6, le32({1, 2, 1, 2, 0, 3, 1, 2, 7, 255}));
+        QVERIFY(r.w->deviceState.rtaSettingsReceived);
+        r.send(1, 2);
+        QCOMPARE(ints(rta->setupValues().value, kRtaSettingCount), QStringLiteral("1,2,1,2,0,3,1,2"));
+        QCOMPARE(rta->cursorBand(1), 7);
+        QCOMPARE(rta->cursorBand(2), -1);
+        // The file is left as it was.
+        IniFile ini("Param/Rta_Setup.ini");
+        QCOMPARE(ini.getInt("Rta", "Ch1Freq", 0), 12);
     }
 
     // The slots are one record for all modes: what one mode reported reaches another's window.
