@@ -394,6 +394,9 @@ void ovkFrameMem::closeEvent(QCloseEvent* e) {
 }
 
 void ovkFrameMem::reject() {
+    // The open question hands its keys to this dialog first; its Escape answers the question
+    // alone and leaves the dialog open for another name.
+    if (warnIsPending && warnPrompt && warnPrompt->isVisible()) return;
     // Escape lands here: it counts as Close.
     acceptedFlag = false;
     QDialog::reject();

@@ -574,6 +574,33 @@ class TstFrameMem : public QObject {
         QCOMPARE(storage, 1);
     }
 
+    // Escape on the question answers it as Close does: the dialog stays for another name.
+    void escapeOnTheQuestionCountsAsClose() {
+        Fixture f;
+        setFileNames({"meas"});
+        f.open(1, 0);
+        f.dlg->showKmo8FileList(1);
+        f.chooseStorage("KMO8");
+        QTest::mouseClick(f.dlg->pushButtonOk, Qt::LeftButton); // empty name: refused
+        QVERIFY(f.dlg->isVisible());
+        QVERIFY(!f.dlg->warnDialog());
+        f.dlg->lineEditFileName->setText(QStringLiteral("meas"));
+        QTest::mouseClick(f.dlg->pushButtonOk, Qt::LeftButton);
+        QTest::mouseClick(f.dlg->warnDialog()->pushButtonOk, Qt::LeftButton);
+        f.dlg->show(); // an Ok given to an earlier question must not answer the next one
+        f.signalLog.clear();
+        QTest::mouseClick(f.dlg->pushButtonOk, Qt::LeftButton);
+        ovkFrameMemWarn* warn = f.dlg->warnDialog();
+        QVERIFY(warn->isVisible());
+        QTest::keyClick(warn, Qt::Key_Escape);
+        QVERIFY(!warn->isVisible());
+        f.dlg->timer_MemWarn();
+        QVERIFY(f.dlg->isVisible());
+        QVERIFY(!f.dlg->isAccepted());
+        QVERIFY(!f.dlg->warnPending());
+        QVERIFY(f.signalLog.isEmpty());
+    }
+
     void overwriteSearch_data() {
         QTest::addColumn<QString>("storage");
         QTest::addColumn<int>("operation");

@@ -226,6 +226,7 @@ void ovkFormRta::setSGState(int waveform, int status, int filterMode, int freque
 
 void ovkFormRta::setMemoryState(const bool* used, int number) {
     if (used != nullptr) std::copy(used, used + kMemoryCount, memoryUsed);
+    memoryRoad->markStoredMemories(memoryUsed);
     memorySlot = number >= 0 && number < kMemoryCount ? number : -1;
 }
 

@@ -60,7 +60,8 @@ class ovkFormRta : public ScreenWindow {
                            int FreqDetect, int SubSum, int ch1CursorBand, int ch2CursorBand);
     void setDeviceStatus(int MicRange, int LineRange, bool ch1, bool ch2);
     void setSGState(int waveform, int status, int filterMode, int frequency, int level);
-    // The quick-memory used flags (10) and number (255 or anything outside 0..9: none).
+    // The quick-memory used flags (10) and number (255 or anything outside 0..9: none). A
+    // memory whose result the PC holds stays marked whatever the instrument reports.
     void setMemoryState(const bool* used, int number);
     void applySettings();
     void setSDStatus(int status) { sdState = status; }

@@ -154,8 +154,15 @@ void RtaMemories::applyResult(const RtaSnapshot& r) {
 
 void RtaMemories::readMemoryList(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    markMemoriesFromList(file.readAll(), w.memoryUsed, ovkFormRta::kMemoryCount);
+    if (file.open(QIODevice::ReadOnly))
+        markMemoriesFromList(file.readAll(), listedInMemoryList, ovkFormRta::kMemoryCount);
+    markStoredMemories(w.memoryUsed);
+}
+
+void RtaMemories::markStoredMemories(bool* used) const {
+    static_assert(sizeof(listedInMemoryList) == ovkFormRta::kMemoryCount, "one flag per memory");
+    for (int n = 0; n < ovkFormRta::kMemoryCount; ++n)
+        if (listedInMemoryList[n] || QFile::exists(rtaMemoryPath(n))) used[n] = true;
 }
 
 // ---- quick memories -----------------------------------------------------------------------
@@ -179,10 +186,13 @@ void RtaMemories::memKey() {
         w.ch2Graph->setStopped(1);
         w.subSumGraph->setStopped(1);
         if (w.memoryUsed[n]) {
-            if (!readResultFile(rtaMemoryPath(n)))
+            // A memory that cannot be read must not be named over the result still shown.
+            if (readResultFile(rtaMemoryPath(n))) {
+                w.titleName = QStringLiteral("Memory%1").arg(n);
+                w.setTitle(w.view, w.titleName);
+            } else {
                 tell(QStringLiteral("Memory%1 could not be read from %2").arg(n).arg(rtaMemoryPath(n)));
-            w.titleName = QStringLiteral("Memory%1").arg(n);
-            w.setTitle(w.view, w.titleName);
+            }
         }
     } else if (w.memoryUsed[n]) {
         w.deactivateGraphs();
@@ -234,8 +244,13 @@ void RtaMemories::fileKey() {
     commands->connectDialog(dialog);
     dialog->setSDStatus(w.sdState);
     // The SD card's list ends the wait (fileList); no list within the limit gives the key back.
+    // The event loop runs on meanwhile: this is a timer, not a loop that sleeps.
     waiting = true;
     listTimer->start();
+}
+
+void RtaMemories::setListWaitMs(int ms) {
+    listTimer->setInterval(ms);
 }
 
 void RtaMemories::fileList(int kind, int count) {
@@ -244,10 +259,15 @@ void RtaMemories::fileList(int kind, int count) {
         if (kind == 1) dialog->showMemFileList(count);
         if (kind == 2) dialog->showKmo8FileList(count);
     }
+    // Only the SD card's list ends the wait; the other two fill their tables whenever they come.
     if (kind == 0 && waiting) finishOpening();
 }
 
 void RtaMemories::finishOpening() {
+    if (!w.isVisible()) {
+        endWait(); // the screen was left while waiting: nothing to show the dialog over
+        return;
+    }
     waiting = false;
     listTimer->stop();
     dialog->refresh();
@@ -267,11 +287,11 @@ void RtaMemories::endWait() {
 }
 
 void RtaMemories::pollFileDialog() {
-    if (waiting && w.fileListReceived) finishOpening(); // a list that came past fileList
     if (dialog == nullptr || !filePending.isPending()) return;
     dialog->setSDStatus(w.sdState);
     if (!filePending.takeClosed(dialog)) return;
-    if (dialog->isAccepted()) {
+    bool confirmed = dialog->isAccepted();
+    if (confirmed) {
         int mode = 0;
         int storage = -1;
         const QString name = dialog->fileInfo(&mode, &storage);
@@ -279,26 +299,27 @@ void RtaMemories::pollFileDialog() {
         if (mode == MemSave && storage == 2 && w.memorySlot >= 0 && w.memorySlot < ovkFormRta::kMemoryCount)
             w.memoryUsed[w.memorySlot] = true;
         else if (mode == MemLoad)
-            loadResult(storage, name);
-        commands->sendResult(true);
-    } else {
-        commands->sendResult(false);
+            // A load that shows nothing is called off on the instrument too, so that neither
+            // side switches to a stored result.
+            confirmed = loadResult(storage, name);
     }
+    commands->sendResult(confirmed);
     commands->disconnectDialog();
 }
 
-void RtaMemories::loadResult(int storage, const QString& name) {
+bool RtaMemories::loadResult(int storage, const QString& name) {
     // The name names a file on the PC: only a safe name is read, and a result that cannot be
-    // read leaves the live view as it is instead of showing stale values as a result.
+    // read leaves the view as it is instead of showing stale values under a stored name.
     if (!isSafeFileName(name)) {
         tell(QString::fromLatin1(kInvalidFileNameText));
-        return;
+        return false;
     }
     const bool entering = w.recallMode != 1;
     const RtaSnapshot live = current();
     if (!readResultFile(name)) {
+        if (storage == 2) w.showMemoryKey(); // the memory number followed the name
         tell(QStringLiteral("%1 could not be read").arg(name));
-        return;
+        return false;
     }
     if (entering) {
         snapshot = live;
@@ -317,6 +338,7 @@ void RtaMemories::loadResult(int storage, const QString& name) {
     w.setTitle(w.view, w.titleName);
     setBackgroundPicture(w.ui.pushButtonOp, QStringLiteral("083.bmp"));
     w.ui.pushButtonOp->setEnabled(false);
+    return true;
 }
 
 void RtaMemories::StorageChanged(int index) {

@@ -28,6 +28,7 @@ QString stripRtaSuffix(const QString& name);
 class RtaMemories : public QObject {
     Q_OBJECT
   public:
+    // How long the File key waits for the SD card's list before it gives up.
     static constexpr int kListWaitMs = 5000;
 
     explicit RtaMemories(ovkFormRta& window);
@@ -37,7 +38,12 @@ class RtaMemories : public QObject {
     bool readResultFile(const QString& path);
     void takeSnapshot();
     void restoreSnapshot();
+    // Marks the memories that "tmp.dat" names or whose file is on disk.
     void readMemoryList(const QString& path = QStringLiteral("tmp.dat"));
+    // Adds to `used` (kMemoryCount flags) every memory the PC holds: named in "tmp.dat" when it
+    // was read, or with its file on disk. The instrument's report never unmarks those, so a
+    // stored result is never overwritten without the question.
+    void markStoredMemories(bool* used) const;
 
     void memKey();
     void memUp();
@@ -55,13 +61,15 @@ class RtaMemories : public QObject {
     ovkFrameMemWarn* overwritePrompt() const { return prompt; }
     QMessageBox* messageBox() const { return notice; }
     bool isWaitingForList() const { return waiting; }
+    void setListWaitMs(int ms);
     bool isDialogVisible() const;
 
   private:
     RtaSnapshot current() const;
     void applyResult(const RtaSnapshot& r);
     void storeMemory(int n);
-    void loadResult(int storage, const QString& name);
+    // False when nothing was shown: the name is unsafe or its file cannot be read.
+    bool loadResult(int storage, const QString& name);
     void finishOpening();
     void endWait();
     void tell(const QString& text);
@@ -74,6 +82,7 @@ class RtaMemories : public QObject {
     MemoryCommands* commands = nullptr;
     QTimer* listTimer = nullptr;
     bool waiting = false;
+    bool listedInMemoryList[10] = {};
     PendingDialog filePending;
     PendingDialog overwritePending;
 };
