@@ -1,12 +1,16 @@
 // The system menu of the real program: each request goes out and opens nothing until the
 // instrument reports; the report opens the dialog; Ok sends exactly one setting command and
-// writes Param/Sys.ini; Close sends nothing; the factory reset rewrites the settings files.
+// writes Param/Sys.ini; Close and Escape send nothing and write nothing.
 
+#include "realrun/dialogkeys.h"
 #include "realrunharness.h"
+#include "ui_framesysbatt.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -22,33 +26,23 @@ struct Road {
     int command;      // (18, command) on Ok
 };
 
-QByteArray timeReport()
-{
+QByteArray timeReport() {
     QByteArray d(32, '\0');
     d[0] = 24, d[1] = 20, d[2] = 2, d[3] = 28, d[4] = 13, d[5] = 45;
     return d;
 }
 
-double difference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.isNull())
-        return 1;
-    qint64 n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return double(n) / (double(a.width()) * a.height());
-}
+using dialogkeys::difference;
 
 } // namespace
 
 class DriveSystem : public QObject {
     Q_OBJECT
 
-private slots:
-    void systemMenu()
-    {
-        FakeInstrument* inst = makeNamespaceInstrument(this);
+  private slots:
+    void systemMenu() {
+        const std::unique_ptr<FakeInstrument> instrument(makeNamespaceInstrument(nullptr));
+        FakeInstrument* inst = instrument.get();
         PanelRun panel;
         QDir(panel.workDir()).mkdir("Param");
         QVERIFY(panel.start());
@@ -73,11 +67,11 @@ private slots:
         const QString sysIni = QDir(panel.workDir()).filePath("Param/Sys.ini");
         for (const Road& r : roads) {
             for (bool ok : {false, true}) {
-                if (ok && r.command < 0)
-                    continue;
+                if (ok && r.command < 0) continue;
                 inst->frames.clear();
                 QVERIFY(Xdo::click(win, r.key.x(), r.key.y()));
-                QVERIFY2(QTest::qWaitFor([&] { return !inst->framesOf(18, r.request).isEmpty(); }, 3000), r.name);
+                QVERIFY2(QTest::qWaitFor([&] { return !inst->framesOf(18, r.request).isEmpty(); }, 3000),
+                         r.name);
                 QTest::qWait(400);
                 QVERIFY2(difference(Xdo::grab(win), menu) < 0.01, r.name); // nothing opens yet
 
@@ -100,11 +94,10 @@ private slots:
                 const QByteArray after = file.readAll();
                 QList<SentFrame> sent; // all but the keep-alives
                 for (const SentFrame& f : inst->frames)
-                    if (!f.is(0, 4))
-                        sent << f;
+                    if (!f.is(0, 4)) sent << f;
                 if (!ok) {
                     QVERIFY2(sent.isEmpty(), r.name); // Close sends nothing
-                    QCOMPARE(after, before);                  // and writes nothing
+                    QCOMPARE(after, before);          // and writes nothing
                 } else {
                     QCOMPARE(sent.size(), 1);
                     QCOMPARE(sent.first().mode, 18);
@@ -117,6 +110,109 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray sys = file.readAll();
         QVERIFY2(sys.contains("BackLight=3") || sys.contains("Backlight=3"), sys.constData());
+    }
+
+    // Battery and auto power-off: the request opens nothing; the report opens the dialog on the
+    // instrument's index; Ok sends that index (or the one stepped to) once as (18, 83) and
+    // stores it as [Sys] AutoPower; Close and Escape send and write nothing, also right after
+    // an Ok, whose answer must not carry over to the next showing.
+    void battery() {
+        using namespace dialogkeys;
+        const auto keys = keysOnWindow<Ui_FrameSysBatt>(
+            {"pushButtonOk", "pushButtonClose", "pushButtonPowerUp", "pushButtonPowerDown"});
+        QCOMPARE(keys.size(), 4);
+
+        const std::unique_ptr<FakeInstrument> instrument(makeNamespaceInstrument(nullptr));
+        FakeInstrument* inst = instrument.get();
+        PanelRun panel;
+        QDir(panel.workDir()).mkdir("Param");
+        QVERIFY(panel.start());
+        const QString win = PanelRun::findWindow("KMO8 USB Control Panel");
+        QVERIFY2(!win.isEmpty(), qPrintable(panel.log()));
+        QCOMPARE(Xdo::geometry(win).size(), kMainClient);
+        QVERIFY(inst->waitForFrames(1, 5000));
+        inst->sendPacket(0, 0);
+        QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(17, 0).isEmpty(); }, 3000));
+        QVERIFY(Xdo::click(win, kSystem.x(), kSystem.y()));
+        QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(16, 153).isEmpty(); }, 3000));
+        QTest::qWait(400);
+        const QImage menu = Xdo::grab(win);
+        const QString sysIni = QDir(panel.workDir()).filePath("Param/Sys.ini");
+
+        enum End { Ok, Close, Escape };
+        const struct {
+            const char* name;
+            int reported; // the instrument's index in (17, 81)
+            int up, down; // arrow clicks before the end
+            End end;
+            int sent; // the index in (18, 83); -1: nothing goes out
+        } cases[] = {
+            {"close", 3, 0, 0, Close, -1},
+            {"ok as reported", 2, 0, 0, Ok, 2}, // "30 min"
+            {"escape after ok", 1, 0, 0, Escape, -1},
+            {"up from 50 min", 4, 1, 0, Ok, 5},
+            {"up at off", 5, 1, 0, Ok, 5},
+            {"close after ok", 0, 2, 0, Close, -1},
+            {"down at 10 min", 0, 0, 1, Ok, 0},
+            {"down from off", 5, 0, 1, Ok, 4},
+            {"up and down", 1, 3, 1, Ok, 3},
+            {"escape after stepping", 2, 2, 0, Escape, -1},
+        };
+        bool first = true;
+        for (const auto& c : cases) {
+            inst->frames.clear();
+            QVERIFY(Xdo::click(win, 235, 97));
+            QVERIFY2(QTest::qWaitFor([&] { return !inst->framesOf(18, 82).isEmpty(); }, 3000), c.name);
+            QCOMPARE(inst->framesOf(18, 82).first().length, 16); // header only
+            QTest::qWait(400);
+            QVERIFY2(difference(Xdo::grab(win), menu) < 0.01, c.name); // nothing opens yet
+
+            inst->sendPacket(17, 81, FakeInstrument::le32({c.reported}));
+            QTest::qWait(500);
+            const QImage open = Xdo::grab(win);
+            if (first) open.save(QDir::current().filePath("realrun-system-battery.png"));
+            first = false;
+            QVERIFY2(difference(open, menu) > 0.05, c.name); // the dialog is up
+
+            const FileStamp before = stampOf(sysIni);
+            QVERIFY(!before.bytes.isEmpty());
+            inst->frames.clear();
+            for (int i = 0; i < c.up; ++i) {
+                QVERIFY(Xdo::click(win, keys["pushButtonPowerUp"].x(), keys["pushButtonPowerUp"].y()));
+                QTest::qWait(150);
+            }
+            for (int i = 0; i < c.down; ++i) {
+                QVERIFY(Xdo::click(win, keys["pushButtonPowerDown"].x(), keys["pushButtonPowerDown"].y()));
+                QTest::qWait(150);
+            }
+            if (c.end == Escape) {
+                QVERIFY(Xdo::run({"key", "Escape"})); // to the dialog, which holds the keyboard
+            } else {
+                const QPoint key = keys[c.end == Ok ? "pushButtonOk" : "pushButtonClose"];
+                QVERIFY(Xdo::click(win, key.x(), key.y()));
+            }
+            QTest::qWait(800);
+            QVERIFY2(difference(Xdo::grab(win), menu) < 0.01, c.name); // closed again
+
+            QList<SentFrame> sent; // all but the keep-alives
+            for (const SentFrame& f : inst->frames)
+                if (!f.is(0, 4)) sent << f;
+            const FileStamp after = stampOf(sysIni);
+            if (c.sent < 0) {
+                QVERIFY2(sent.isEmpty(), c.name);
+                QVERIFY2(after == before, c.name); // not even saved again
+                continue;
+            }
+            QVERIFY2(sent.size() == 1, c.name);
+            QCOMPARE(sent.first().mode, 18);
+            QCOMPARE(sent.first().code, 83);
+            QCOMPARE(sent.first().length, 20);
+            QCOMPARE(sent.first().data, FakeInstrument::le32({c.sent}));
+            // Only AutoPower changed; the display keys keep the defaults the start wrote.
+            const QByteArray expected =
+                "[Sys]\nAutoPower=" + QByteArray::number(c.sent) + "\nBacklight=0\nBrightness=100\n";
+            QVERIFY2(after.bytes == expected, after.bytes.constData());
+        }
     }
 };
 
