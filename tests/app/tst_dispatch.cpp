@@ -39,6 +39,20 @@ QByteArray fileList(int count, int kind, std::initializer_list<const char*> name
     return out;
 }
 
+// `count` names "F000", "F001", ... and what fileNameList then holds (at most 100 of them).
+QByteArray manyNames(int count) {
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += field(QByteArray("F").append(QByteArray::number(i).rightJustified(3, '0')).constData(), 12);
+    return out;
+}
+QString keptNames(int count) {
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << QStringLiteral("F%1").arg(i, 3, 10, QLatin1Char('0'));
+    return QStringLiteral("fileNameList=") + out.join(QLatin1Char('|'));
+}
+
 QByteArray traceBytes() {
     QByteArray out;
     for (int i = 0; i < 320; ++i)
@@ -99,11 +113,20 @@ void TstDispatch::packets_data() {
     row("17/112 clip state 6 out of range", {open(7)}, P(17, 112, bytes({6})), {}, {});
     row("17/4 opens the clock dialog", none, P(17, 4, bytes({24, 20, 3, 9, 21, 5}) + zeros(26)), {},
         {"Main.timeDialog=shown"});
-    row("17/81 opens the battery dialog", none, P(17, 81, le32({2})), {}, {"Main.batteryDialog=shown"});
-    row("17/85 opens the display dialog", none, P(17, 85, le32({3, 80})), {}, {"Main.displayDialog=shown"});
+    row("17/4 too short", none, P(17, 4, bytes({24, 20, 3, 9, 21})), {}, {});
+    row("17/81 opens the battery dialog", none, P(17, 81, le32({2})), {},
+        {"Main.batteryDialog=shown", "Main.autoPower=2"});
+    row("17/81 index 6 out of range: the dialog keeps its own", none, P(17, 81, le32({6})), {},
+        {"Main.batteryDialog=shown", "Main.autoPower=5"});
+    row("17/81 without data", none, P(17, 81), {}, {});
+    row("17/85 opens the display dialog", none, P(17, 85, le32({3, 80})), {},
+        {"Main.displayDialog=shown", "Main.display=3,80"});
+    row("17/85 backlight 6 and brightness 101 out of range", none, P(17, 85, le32({6, 101})), {},
+        {"Main.displayDialog=shown", "Main.display=0,100"});
     row("17/85 too short", none, P(17, 85, bytes({3})), {}, {});
     row("17/89 opens the status dialog", none, P(17, 89, le32({40}) + field("1.0", 10) + zeros(100)), {},
         {"Main.statusDialog=shown"});
+    row("17/89 too short", none, P(17, 89, le32({40}) + field("1.0", 10) + zeros(99)), {}, {});
     row("17/99 unknown code", none, P(17, 99, le32({1})), {}, {});
     row("16/2 opens the FFT window without the captions", none, P(16, 2), {},
         {"FFT.initialize", "FFT.setSDStatus(3)", "FFT.setDeviceSettings(0,0,0,0,0,0,0,0)",
@@ -135,12 +158,14 @@ void TstDispatch::packets_data() {
         {"rtaCh1Bars=10..71 sum 2511"}, {});
     row("1/4 too short: no peak-hold byte", rta, P(1, 4, heights(62, 10) + field("x", 20)), {}, {});
     row("1/6 settings wait for the next opening", rta, P(1, 6, le32({1, 2, 3, 2, 3, 5, 1, 2, 17, 255})),
-        {"setupValues[0]=1", "setupValues[1]=2", "setupValues[2]=3", "setupValues[3]=2", "setupValues[4]=3",
+        {"rtaSettingsReceived=1", "setupValues[0]=1", "setupValues[1]=2", "setupValues[2]=3", "setupValues[3]=2", "setupValues[4]=3",
          "setupValues[5]=5", "setupValues[6]=1", "setupValues[7]=2", "setupValues[8]=17",
          "setupValues[9]=-1"},
         {});
     row("1/6 values out of range keep the old ones", rta, P(1, 6, le32({2, 9, 1, 1, 4, 6, 2, 3, 62, 254})),
-        {"setupValues[2]=1", "setupValues[3]=1"}, {});
+        {"rtaSettingsReceived=1", "setupValues[2]=1", "setupValues[3]=1"}, {});
+    row("1/6 before the window exists: kept", none, P(1, 6, le32({1, 0, 0, 0, 0, 0, 0, 0, 5, 6})),
+        {"rtaSettingsReceived=1", "setupValues[0]=1", "setupValues[8]=5", "setupValues[9]=6"}, {});
     row("1/6 too short: the bytes of the last packet are not read",
         {open(1), P(1, 97, QByteArray(112, '\1'))}, P(1, 6, zeros(12)), {}, {});
     row("1/7 readouts", rta,
@@ -188,6 +213,9 @@ void TstDispatch::packets_data() {
     row("1/40 only the names that arrived", rta, P(1, 40, fileList(120, 0, {"A", "B"}) + "CDE"),
         {"fileNameList=A|B"}, {"RTA.fileListReceived=1"});
     row("1/40 kind 3 names no table", rta, P(1, 40, fileList(1, 3, {"A"})), {}, {});
+    row("1/40 too short for its kind", rta, P(1, 40, bytes({1})), {}, {});
+    row("1/40 without the window: the names are kept", none, P(1, 40, fileList(1, 0, {"A"})),
+        {"fileNameList=A"}, {});
     row("1/40 count 0 empties the list", {open(1), P(1, 40, fileList(1, 1, {"OLD"}))},
         P(1, 40, fileList(0, 1, {})), {"fileNameList="}, {});
     row("1/97 generator record to the panel", rta, P(1, 97, sgRecord("3")), {}, {"RTA.panelWaveform=3"});
@@ -240,6 +268,13 @@ void TstDispatch::packets_data() {
     row("2/38 without the window dropped", none, P(2, 38, le32({3, 1}) + zeros(10)), {}, {});
     row("2/43 the SD card's list", fft, P(2, 43, fileList(2, 0, {"X_FFT.txt", "Y_FFT.txt"})),
         {"fileNameList=X_FFT.txt|Y_FFT.txt"}, {"FFT.showSdFileList(2)", "FFT.fileListReceived=1"});
+    row("2/43 the memory store's list", fft, P(2, 43, fileList(1, 1, {"M"})), {"fileNameList=M"},
+        {"FFT.showMemFileList(1)", "FFT.fileListReceived=1"});
+    row("2/43 the instrument's list", fft, P(2, 43, fileList(0, 2, {})), {},
+        {"FFT.showKmo8FileList(0)", "FFT.fileListReceived=1"});
+    row("2/43 at most 100 names reach the table", fft, P(2, 43, bytes({200, 0}) + manyNames(101)),
+        {keptNames(100)}, {"FFT.showSdFileList(100)", "FFT.fileListReceived=1"});
+    row("2/43 kind 3 does not end the wait", fft, P(2, 43, fileList(1, 3, {"M"})), {}, {});
     row("2/53 generator record", fft, P(2, 53, sgRecord("12")), {}, {"FFT.applySGDeviceSettings(\"12\")"});
     row("2/65 generator frequency text", fft, P(2, 65, field("1 KHz", 20)), {},
         {"FFT.setSGFreqText(\"1 KHz\")"});
@@ -280,6 +315,10 @@ void TstDispatch::packets_data() {
     row("3/41 trigger 2 out of range", rt60, P(3, 41, le32({1, 3, 4, 5, 2})), {}, {});
     row("3/54 the memory store's list", rt60, P(3, 54, fileList(1, 1, {"Z_RT60.txt"})),
         {"fileNameList=Z_RT60.txt"}, {"RT60.showMemFileList(1)", "RT60.fileListReceived=1"});
+    row("3/54 the SD card's list", rt60, P(3, 54, fileList(1, 0, {"S"})), {"fileNameList=S"},
+        {"RT60.showSdFileList(1)", "RT60.fileListReceived=1"});
+    row("3/54 the instrument's list", rt60, P(3, 54, fileList(1, 2, {"K"})), {"fileNameList=K"},
+        {"RT60.showKmo8FileList(1)", "RT60.fileListReceived=1"});
     row("3/57 trigger of both graphs", rt60, P(3, 57, le32({1})), {}, {"RT60.setBothTriggers(1)"});
     row("3/57 source 2 out of range", rt60, P(3, 57, le32({2})), {}, {});
     row("3/65 generator frequency text", rt60, P(3, 65, field("63 Hz", 20)), {},
@@ -403,6 +442,8 @@ void TstDispatch::packets_data() {
     row("6/255 three points", phase, P(6, 255, zeros(10), 16 + 6), {}, {"Phase.setPlotData(6)"});
     row("6/255 no more points than arrived", phase, P(6, 255, zeros(4), 16 + 100), {},
         {"Phase.setPlotData(4)"});
+    row("6/255 an odd count: the plot drops the last byte", phase, P(6, 255, zeros(5)), {},
+        {"Phase.setPlotData(5)"});
     row("6/255 length 16 clears the plot", phase, P(6, 255, zeros(4), 16), {}, {"Phase.setPlotData(0)"});
     row("6/255 a negative length clears the plot", phase, P(6, 255, zeros(4), -5), {},
         {"Phase.setPlotData(0)"});

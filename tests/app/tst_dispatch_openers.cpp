@@ -292,6 +292,18 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(ini.getInt("Rta", "Ch1Freq", 0), 12);
     }
 
+    // The link comes back before the packet is handled: a mode entered by the very first
+    // packet stays on screen instead of the page the returning link would restore.
+    void aModeEnteredByTheFirstPacketStaysShown() {
+        DispatchRig r;
+        QVERIFY(!r.w->linkIsUp());
+        QCOMPARE(r.w->stackedWidget->currentIndex(), int(PageMessage));
+        r.send(4, 2);
+        QVERIFY(r.w->linkIsUp());
+        QCOMPARE(r.w->stackedWidget->currentIndex(), int(PageMeasure));
+        QCOMPARE(activeWindowIndex, int(WindowThd));
+    }
+
     // The slots are one record for all modes: what one mode reported reaches another's window.
     void slotsAreSharedBetweenModes() {
         DispatchRig r;

@@ -132,6 +132,7 @@ inline State keptState(const ovkFormMain& m) {
     out["ch2Enabled"] = QString::number(s.ch2Enabled);
     out["sgState"] = ints(s.sgState, kSgStateCount);
     out["memoryIndex"] = QString::number(s.memoryIndex);
+    out["rtaSettingsReceived"] = QString::number(s.rtaSettingsReceived);
     QString used;
     for (uint8_t u : s.rtaMemoryUsed)
         used += QString::number(u);
@@ -215,6 +216,9 @@ inline State effects(const ovkFormMain& m) {
     out["Main.batteryDialog"] = shown(menu.batteryDialog());
     out["Main.displayDialog"] = shown(menu.displayDialog());
     out["Main.statusDialog"] = shown(menu.statusDialog());
+    if (const ovkFrameSysBatt* batt = menu.batteryDialog()) out["Main.autoPower"] = QString::number(batt->autoPowerIndex);
+    if (const ovkFrameSysDisplay* display = menu.displayDialog())
+        out["Main.display"] = QStringLiteral("%1,%2").arg(display->backlightIndex).arg(display->brightness);
     return out;
 }
 
