@@ -35,8 +35,7 @@ const QPoint kKeyA = kDialogOrigin + QPoint(25, 106);
 const QPoint kKeyB = kDialogOrigin + QPoint(57, 106);
 const QPoint kKey1 = kDialogOrigin + QPoint(25, 80);
 // A cell of the instrument's table: 4 columns of 92, rows of 23 from the viewport at (10, 67).
-QPoint tableCell(int row, int column)
-{
+QPoint tableCell(int row, int column) {
     return kDialogOrigin + QPoint(10 + 46 + 92 * column, 67 + 11 + 23 * row);
 }
 // The overwrite questions (250 x 100): the dialog's over the dialog, the Mem key's over the window.
@@ -44,16 +43,14 @@ const QPoint kDialogQuestionOk = kDialogOrigin + QPoint(75 + 65, 56 + 85);
 const QRect kMemQuestion(115, 86, 250, 100);
 const QPoint kMemQuestionOk(115 + 65, 86 + 85), kMemQuestionClose(115 + 181, 86 + 85);
 
-QByteArray nameField(const char* name)
-{
+QByteArray nameField(const char* name) {
     QByteArray b(name);
     b.append(QByteArray(12 - b.size(), '\0'));
     return b;
 }
 
 // A file list: count, kind, then 12-byte names.
-QByteArray fileList(int kind, const QList<QByteArray>& names)
-{
+QByteArray fileList(int kind, const QList<QByteArray>& names) {
     QByteArray d;
     d.append(char(names.size()));
     d.append(char(kind));
@@ -62,22 +59,25 @@ QByteArray fileList(int kind, const QList<QByteArray>& names)
     return d;
 }
 
-int pixelsWhere(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test)
-{
+int pixelsWhere(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test) {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             n += test(image.pixelColor(x, y)) ? 1 : 0;
     return n;
 }
-bool isRed(QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
-bool isGreen(QColor c) { return c.green() > 200 && c.red() < 80 && c.blue() < 80; }
-bool isDark(QColor c) { return qGray(c.rgb()) < 60; }
+bool isRed(QColor c) {
+    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+}
+bool isGreen(QColor c) {
+    return c.green() > 200 && c.red() < 80 && c.blue() < 80;
+}
+bool isDark(QColor c) {
+    return qGray(c.rgb()) < 60;
+}
 
-double difference(const QImage& a, const QImage& b, const QRect& area)
-{
-    if (a.size() != b.size() || a.isNull())
-        return 1;
+double difference(const QImage& a, const QImage& b, const QRect& area) {
+    if (a.size() != b.size() || a.isNull()) return 1;
     qint64 n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -85,14 +85,12 @@ double difference(const QImage& a, const QImage& b, const QRect& area)
     return double(n) / (double(area.width()) * area.height());
 }
 
-QByteArray readAll(const QString& path)
-{
+QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
+bool writeAll(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
@@ -107,8 +105,7 @@ class DriveMemory : public QObject {
 
     // The window as the user sees it, dialogs on top included.
     QImage screen() const { return Xdo::grab(QString::number(0)).copy(Xdo::geometry(win)); }
-    void shot(const char* name) const
-    {
+    void shot(const char* name) const {
         screen().save(QDir::current().filePath(QString("realrun-memory-%1.png").arg(name)));
     }
     bool click(QPoint p) const { return Xdo::click(win, p.x(), p.y()); }
@@ -117,38 +114,30 @@ class DriveMemory : public QObject {
     static bool press(const char* key) { return Xdo::run({"key", key}); }
 
     // What the program sent since the last clear, less the keep-alives.
-    QList<SentFrame> sent() const
-    {
+    QList<SentFrame> sent() const {
         QList<SentFrame> out;
         for (const SentFrame& f : inst->frames)
-            if (!f.is(0, 4))
-                out << f;
+            if (!f.is(0, 4)) out << f;
         return out;
     }
     QList<SentFrame> sentOf(int mode, int code) const { return inst->framesOf(mode, code); }
-    bool waitFor(int mode, int code, int timeoutMs = 3000)
-    {
+    bool waitFor(int mode, int code, int timeoutMs = 3000) {
         return QTest::qWaitFor([&] { return !inst->framesOf(mode, code).isEmpty(); }, timeoutMs);
     }
 
     // Starts the program in `dir` and enters RTA; memory number `memory` (255: none).
-    bool startAndEnterRta(PanelRun& panel, const QString& dir, int memory)
-    {
-        if (!panel.start(dir))
-            return false;
+    bool startAndEnterRta(PanelRun& panel, const QString& dir, int memory) {
+        if (!panel.start(dir)) return false;
         win = PanelRun::findWindow("KMO8 USB Control Panel");
         if (win.isEmpty()) {
             qWarning("%s", qPrintable(panel.log()));
             return false;
         }
         inst->frames.clear();
-        if (!inst->waitForFrames(1, 5000))
-            return false;
+        if (!inst->waitForFrames(1, 5000)) return false;
         inst->sendPacket(0, 0);
-        if (!waitFor(17, 0))
-            return false;
-        if (!click(kRtaButton) || !waitFor(1, 1))
-            return false;
+        if (!waitFor(17, 0)) return false;
+        if (!click(kRtaButton) || !waitFor(1, 1)) return false;
         QByteArray status(24, '\0'); // both channels shown, no memory marked by the instrument
         status[8] = 1;
         status[9] = 1;
@@ -160,8 +149,7 @@ class DriveMemory : public QObject {
     }
 
     // File, then the instrument's lists: the dialog opens.
-    void openDialog(const QList<QByteArray>& kmo8Names)
-    {
+    void openDialog(const QList<QByteArray>& kmo8Names) {
         QVERIFY(click(kFile));
         QVERIFY(waitFor(1, 32));
         inst->sendPacket(1, 40, fileList(2, kmo8Names));
@@ -170,14 +158,12 @@ class DriveMemory : public QObject {
         QTest::qWait(400);
     }
 
-    void expectEnd(int code, const QByteArray& name)
-    {
+    void expectEnd(int code, const QByteArray& name) {
         QVERIFY(waitFor(1, code));
         QTest::qWait(300);
         QList<int> codes;
         for (const SentFrame& f : sent())
-            if (f.mode == 1 && (f.code == 28 || f.code == 33 || f.code == 34))
-                codes << f.code;
+            if (f.mode == 1 && (f.code == 28 || f.code == 33 || f.code == 34)) codes << f.code;
         if (name.isEmpty()) {
             QCOMPARE(codes, QList<int>{code});
         } else {
@@ -190,14 +176,12 @@ class DriveMemory : public QObject {
 
     QImage dialogClosedLook;
 
-private slots:
-    void memoriesAndFiles()
-    {
+  private slots:
+    void memoriesAndFiles() {
         inst = makeNamespaceInstrument(this);
         // The instrument answers each keep-alive, so the link stays up through the long waits.
         connect(inst, &FakeInstrument::frameArrived, this, [this](const SentFrame& f) {
-            if (f.is(0, 4))
-                inst->sendPacket(0, 0);
+            if (f.is(0, 4)) inst->sendPacket(0, 0);
         });
         QTemporaryDir workDir;
         const QString dir = workDir.path();
@@ -250,8 +234,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return readAll(mem0) == stored; }, 3000));
             QList<SentFrame> other;
             for (const SentFrame& f : sent())
-                if (!f.is(1, 38))
-                    other << f;
+                if (!f.is(1, 38)) other << f;
             QVERIFY2(other.isEmpty(), "the Mem key sends nothing");
 
             // ---- the File key without a list: given back after 5 s, nothing shown ----

@@ -102,8 +102,8 @@ ovkFrameMem* openDialog(RtaFixture& f, const QStringList& kmo8 = {}, const QStri
 void confirmPicked(ovkFrameMem* dlg, int operation, const char* place) {
     dlg->comboBoxMode->setCurrentIndex(operation);
     dlg->comboBoxStorage->setCurrentIndex(dlg->comboBoxStorage->findText(QLatin1String(place)));
-    QTableWidget* table = QLatin1String(place) == QLatin1String("MEMORY") ? dlg->tableWidgetMem
-                                                                           : dlg->tableWidgetKmo8;
+    QTableWidget* table =
+        QLatin1String(place) == QLatin1String("MEMORY") ? dlg->tableWidgetMem : dlg->tableWidgetKmo8;
     emit table->cellPressed(0, 0);
     QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
 }
@@ -390,7 +390,8 @@ class TstRtaMemories : public QObject {
         f.tick();
         QVERIFY(!dlg->isVisible());
         // A removed card also drops the dialog's SD entry, which is reported before the close.
-        const QList<Cmd> closing = how == "card" ? QList<Cmd>{cmdByte(1, 26, 0), cmd(1, 34)} : QList<Cmd>{cmd(1, 34)};
+        const QList<Cmd> closing =
+            how == "card" ? QList<Cmd>{cmdByte(1, 26, 0), cmd(1, 34)} : QList<Cmd>{cmd(1, 34)};
         QCOMPARE(commandsOf(f.probe.take()), closing);
         QCOMPARE(f.w->isRecalling(), 0);
         f.tick();
@@ -428,8 +429,7 @@ class TstRtaMemories : public QObject {
         QVERIFY(!dlg->isVisible());
         f.tick();
         QCOMPARE(commandsOf(f.probe.take()),
-                 (QList<Cmd>{cmdByte(1, 27, 1), cmd(1, 28, nameField("hall"))}) +
-                     QList<Cmd>{cmd(1, 33)});
+                 (QList<Cmd>{cmdByte(1, 27, 1), cmd(1, 28, nameField("hall"))}) + QList<Cmd>{cmd(1, 33)});
 
         QCOMPARE(f.w->isRecalling(), 1);
         QCOMPARE(f.w->recallTitle(), QStringLiteral("hall"));

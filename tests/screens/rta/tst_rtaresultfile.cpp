@@ -5,10 +5,14 @@
 #include "screens/rta/rtaresultfile.h"
 
 #include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 
 Q_DECLARE_METATYPE(RtaSnapshot)
@@ -103,12 +107,24 @@ class TstRtaResultFile : public QObject {
         const QList<QByteArray> lines = text.chopped(1).split('\n');
         QCOMPARE(lines.size(), kRtaResultLineCount);
         const QList<QPair<int, QByteArray>> expected = {
-            {1, "[Setup]"},           {2, "InputSource=0"},        {4, "ResponseTime=0"},
-            {7, "Peakhold=0"},        {9, "SubstractSum=0"},       {12, "SelectFreqCh1=-1"},
-            {14, "[FreqDetect]"},     {15, "DetectFreqCh1=-256"},  {17, "DetectFreqLevelCh1=-256.000000"},
-            {19, "[Ch1]"},            {20, "0=-256.000000"},       {81, "61=-256.000000"},
-            {82, "[Ch2]"},            {145, "[sCh1]"},             {146, "0=-256"},
-            {208, "[sCh2]"},          {271, "[Ch1PeakHold]"},      {334, "[Ch2PeakHold]"},
+            {1, "[Setup]"},
+            {2, "InputSource=0"},
+            {4, "ResponseTime=0"},
+            {7, "Peakhold=0"},
+            {9, "SubstractSum=0"},
+            {12, "SelectFreqCh1=-1"},
+            {14, "[FreqDetect]"},
+            {15, "DetectFreqCh1=-256"},
+            {17, "DetectFreqLevelCh1=-256.000000"},
+            {19, "[Ch1]"},
+            {20, "0=-256.000000"},
+            {81, "61=-256.000000"},
+            {82, "[Ch2]"},
+            {145, "[sCh1]"},
+            {146, "0=-256"},
+            {208, "[sCh2]"},
+            {271, "[Ch1PeakHold]"},
+            {334, "[Ch2PeakHold]"},
             {396, "61=-256.000000"},
         };
         for (const auto& [line, want] : expected)
@@ -121,7 +137,23 @@ class TstRtaResultFile : public QObject {
     void numbersInTheCLocale() {
         const char* old = std::setlocale(LC_NUMERIC, nullptr);
         const QByteArray saved = old ? QByteArray(old) : QByteArray("C");
-        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) QSKIP("no German locale installed");
+        // Machines without a German locale build one for the test from the system's sources.
+        QTemporaryDir locales;
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") &&
+            !QStandardPaths::findExecutable("localedef").isEmpty()) {
+            QProcess::execute(QStringLiteral("localedef"), {"-i", "de_DE", "-f", "UTF-8",
+                                                            locales.filePath(QStringLiteral("de_DE.UTF-8"))});
+            qputenv("LOCPATH", QFile::encodeName(locales.path()));
+        }
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+            qunsetenv("LOCPATH");
+            QSKIP("no German locale can be had");
+        }
+        char probe[16];
+        std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+        const QLocale oldDefault;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
         RtaSnapshot r = normalResult();
         const QByteArray text = rtaResultText(r);
         QTemporaryDir dir;
@@ -129,8 +161,13 @@ class TstRtaResultFile : public QObject {
         QVERIFY(writeRtaResultFile(path, r));
         RtaSnapshot back;
         const bool ok = readRtaResultFile(path, &back);
+
         std::setlocale(LC_NUMERIC, saved.constData());
+        QLocale::setDefault(oldDefault);
+        qunsetenv("LOCPATH");
+        QCOMPARE(QByteArray(probe), QByteArray("1,5")); // the locale really writes commas
         QVERIFY(text.contains("DetectFreqLevelCh1=87.250000\n"));
+        QVERIFY(text.contains("\n0=20.000000\n1=20.125000\n"));
         QVERIFY(ok);
         compare(back, r);
     }
