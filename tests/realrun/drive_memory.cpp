@@ -257,11 +257,9 @@ class DriveMemory : public QObject {
 
             // ---- the instrument's lists end the wait: the dialog shows them ----
             inst->frames.clear();
-            inst->sendPacket(1, 40, fileList(2, {"AB_RTA.txt", "hall"}));
-            QTest::qWait(300);
-            QVERIFY(sentOf(1, 26).isEmpty()); // only the SD card's list ends the wait
-            inst->sendPacket(1, 40, fileList(0, {}));
+            inst->sendPacket(1, 40, fileList(2, {"AB_RTA.txt", "hall"})); // the first list ends the wait
             QVERIFY(waitFor(1, 27));
+            inst->sendPacket(1, 40, fileList(0, {}));
             QTest::qWait(400);
             const QImage open = screen();
             shot("dialog-lists");

@@ -243,7 +243,7 @@ void RtaMemories::fileKey() {
     if (dialog == nullptr) dialog = new ovkFrameMem(&w, {}, 0);
     commands->connectDialog(dialog);
     dialog->setSDStatus(w.sdState);
-    // The SD card's list ends the wait (fileList); no list within the limit gives the key back.
+    // The first storage list ends the wait (fileList); no list within the limit gives the key back.
     // The event loop runs on meanwhile: this is a timer, not a loop that sleeps.
     waiting = true;
     listTimer->start();
@@ -259,8 +259,8 @@ void RtaMemories::fileList(int kind, int count) {
         if (kind == 1) dialog->showMemFileList(count);
         if (kind == 2) dialog->showKmo8FileList(count);
     }
-    // Only the SD card's list ends the wait; the other two fill their tables whenever they come.
-    if (kind == 0 && waiting) finishOpening();
+    // Whichever list comes first ends the wait; the others fill their tables whenever they come.
+    if (kind >= 0 && kind <= 2 && waiting) finishOpening();
 }
 
 void RtaMemories::finishOpening() {

@@ -28,7 +28,7 @@ QString stripRtaSuffix(const QString& name);
 class RtaMemories : public QObject {
     Q_OBJECT
   public:
-    // How long the File key waits for the SD card's list before it gives up.
+    // How long the File key waits for the first storage list before it gives up.
     static constexpr int kListWaitMs = 5000;
 
     explicit RtaMemories(ovkFormRta& window);

@@ -315,7 +315,7 @@ class TstRtaMemories : public QObject {
 
     // ---- the File key -----------------------------------------------------------------------
 
-    void fileKeyWaitsForTheSdList() {
+    void fileKeyWaitsForAList() {
         RtaFixture f;
         QTest::mouseClick(f.ui().pushButtonFile, Qt::LeftButton);
         // The new dialog learns there is no card while connected: its SD entry goes.
@@ -325,19 +325,21 @@ class TstRtaMemories : public QObject {
         ovkFrameMem* dlg = f.w->memories()->fileDialog();
         QVERIFY(dlg && !dlg->isVisible());
 
-        // The other lists fill their tables but do not end the wait.
+        // The first list that comes ends the wait, whatever its kind.
         listPacket(f.w, 2, {"a_RTA.txt", "b"});
-        listPacket(f.w, 1, {"Mem1"});
-        f.tick();
-        QVERIFY(!dlg->isVisible());
-        QCOMPARE(dlg->tableWidgetKmo8->item(0, 1)->text(), QStringLiteral("b"));
-        QCOMPARE(dlg->tableWidgetMem->item(0, 0)->text(), QStringLiteral("Mem1"));
-
-        listPacket(f.w, 0, {});
         QVERIFY(dlg->isVisible());
         QVERIFY(f.ui().pushButtonFile->isEnabled());
         QCOMPARE(dlg->pos(), QPoint(f.main.x() + 40, f.main.y() + 29));
         QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmdByte(1, 26, 0), cmdByte(1, 27, 0)}));
+
+        // The other lists fill their tables when they come, with the dialog open.
+        listPacket(f.w, 1, {"Mem1"});
+        listPacket(f.w, 0, {});
+        f.tick();
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->tableWidgetKmo8->item(0, 1)->text(), QStringLiteral("b"));
+        QCOMPARE(dlg->tableWidgetMem->item(0, 0)->text(), QStringLiteral("Mem1"));
+        QVERIFY(f.probe.take().isEmpty());
         QCOMPARE(Notices::regions(), QList<int>{5});
     }
 
