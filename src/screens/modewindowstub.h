@@ -48,7 +48,9 @@ class ModeWindowStub : public ModeWindow {
     int sgStatus() const { return generatorStatus; }
     int clipState() const { return lastClipState; }
     bool refreshTimerRunning() const { return refreshTimer.isActive(); }
-    // The roles asked of the window, oldest first ("setActive(1)", "goBack", ...).
+    // The latest roles asked of the window, oldest first ("setActive(1)", "goBack", ...). Only
+    // the last kKeptCalls are kept: the program runs with these windows for hours.
+    static constexpr int kKeptCalls = 512;
     const QStringList& calls() const { return callLog; }
     void clearCalls() { callLog.clear(); }
 
@@ -71,7 +73,10 @@ class ModeWindowStub : public ModeWindow {
     void paint();
 
   protected:
-    void record(const QString& call) { callLog << call; }
+    void record(const QString& call) {
+        if (callLog.size() >= kKeptCalls) callLog.removeFirst();
+        callLog << call;
+    }
     // Records "name(arg,arg,...)": numbers as they are, texts in double quotes.
     template <typename... Args> void recordCall(const char* name, const Args&... args) {
         QStringList parts;

@@ -304,6 +304,18 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(activeWindowIndex, int(WindowThd));
     }
 
+    // A window not built yet records what it is handed, but only the latest calls: the
+    // program runs with it for hours of packets.
+    void aStandInWindowKeepsOnlyItsLatestCalls() {
+        DispatchRig r;
+        r.send(2, 2);
+        for (int i = 0; i < ModeWindowStub::kKeptCalls + 100; ++i)
+            r.send(2, 32, le32({i % 2}));
+        const QStringList calls = r.callsOf(WindowFft);
+        QCOMPARE(calls.size(), ModeWindowStub::kKeptCalls);
+        QCOMPARE(calls.last(), QStringLiteral("setGraphPage(1)"));
+    }
+
     // The slots are one record for all modes: what one mode reported reaches another's window.
     void slotsAreSharedBetweenModes() {
         DispatchRig r;
