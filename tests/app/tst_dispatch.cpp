@@ -116,6 +116,8 @@ void TstDispatch::packets_data() {
     row("17/4 too short", none, P(17, 4, bytes({24, 20, 3, 9, 21})), {}, {});
     row("17/81 opens the battery dialog", none, P(17, 81, le32({2})), {},
         {"Main.batteryDialog=shown", "Main.autoPower=2"});
+    row("17/81 while the dialog is open refills it", {P(17, 81, le32({2}))}, P(17, 81, le32({4})), {},
+        {"Main.autoPower=4"});
     row("17/81 index 6 out of range: the dialog keeps its own", none, P(17, 81, le32({6})), {},
         {"Main.batteryDialog=shown", "Main.autoPower=5"});
     row("17/81 without data", none, P(17, 81), {}, {});
@@ -137,6 +139,17 @@ void TstDispatch::packets_data() {
     for (int mode : {0, 10, 18, -1})
         QTest::addRow("mode %d is nobody's", mode)
             << none << P(mode, 2, le32({1, 2, 3})) << QStringList() << QStringList();
+
+    row("a code 2 while another mode is shown: that window steps back", {open(4)}, open(6), {},
+        {"THD+N.setActive(0)", "Phase.initialize", "Phase.setDeviceSettings(0,0,0)", "Phase.setRangeText(\"\")",
+         "Phase.setDeviceStatus(0,0,0)", "Phase.setSGState(0,0,0,0,0)", "Phase.setActive(1)", "Phase.enterScreen",
+         "Phase.setSGOn(0)", "Phase.setRunning(0)", "Main.active=5"});
+    row("the Leq elapsed time reaches a Meter opened later as its phase text",
+        {P(9, 7, readouts4() + field("00:01:02", 10))}, open(5), {},
+        {"Meter.initialize", "Meter.setCh1MaxRmsText(\"- - -\")", "Meter.setCh2MaxRmsText(\"- - -\")",
+         "Meter.setDeviceSettings(0,0,0,0,0)", "Meter.setDeviceStatus(0,0,0)", "Meter.setSGState(0,0,0,0,0)",
+         "Meter.setPhaseText(\"00:01:02\")", "Meter.setRangeButtonTexts(\"\",\"\")", "Meter.setActive(1)",
+         "Meter.enterScreen", "Meter.setSGOn(0)", "Meter.setRunning(0)", "Main.active=4"});
 
     // ---- RTA (1) ----
     const QList<Packet> rta = {open(1)};
