@@ -9,6 +9,9 @@
 //                        get past the frame check. Bits 0..4 give the mode (31 stands for
 //                        -1); bit 5 takes the header's length field from the body instead
 //                        of 16 + the data bytes; bit 6 splits the frame over two datagrams.
+// While a packet is dispatched, the part of the receive record that it did not fill is
+// poisoned for the address checker: a handler that reads past the bytes that arrived (into
+// what older packets left there) stops the run.
 // After each input the event loop runs once, so that the windows repaint what they were
 // given. The main window and its windows live for the whole run, as in the program: the
 // state one input leaves is where the next one starts.
@@ -26,6 +29,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sanitizer/asan_interface.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -45,6 +50,14 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
         fprintf(stderr, "fatal: %s\n", qPrintable(message));
         abort();
     }
+}
+
+// Between the receiver and the main window: only the data bytes that arrived stay readable.
+void dispatchGuarded(_StreamData* packet) {
+    const int arrived = std::clamp(receivedDataBytes, 0, kStreamDataSize);
+    ASAN_POISON_MEMORY_REGION(packet->data + arrived, size_t(kStreamDataSize - arrived));
+    mainWindow->SocketEven(packet);
+    ASAN_UNPOISON_MEMORY_REGION(packet->data, sizeof packet->data);
 }
 
 void feed(const unsigned char* bytes, int size) {
@@ -161,6 +174,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     mainWindow = new ovkFormMain(LinkConfig::loopback(FakeInstrument::freeUdpPort(), FakeInstrument::freeUdpPort()));
     if (mainWindow->startRefused()) abort();
     mainWindow->stopTimers();
+    QObject::disconnect(udpSocket, &UdpSocket::SocketEven, mainWindow, &ovkFormMain::SocketEven);
+    QObject::connect(udpSocket, &UdpSocket::SocketEven, mainWindow, &dispatchGuarded);
     // Shown, so that what only a visible window takes (the Meter's live readings) is taken.
     mainWindow->show();
     return 0;
