@@ -127,16 +127,9 @@ class DriveMemory : public QObject {
 
     // Starts the program in `dir` and enters RTA; memory number `memory` (255: none).
     bool startAndEnterRta(PanelRun& panel, const QString& dir, int memory) {
-        if (!panel.start(dir)) return false;
-        win = PanelRun::findWindow("KMO8 USB Control Panel");
-        if (win.isEmpty()) {
-            qWarning("%s", qPrintable(panel.log()));
-            return false;
-        }
         inst->frames.clear();
-        if (!inst->waitForFrames(1, 5000)) return false;
-        inst->sendPacket(0, 0);
-        if (!waitFor(17, 0)) return false;
+        win = panel.startConnected(inst, dir);
+        if (win.isEmpty()) return false;
         if (!click(kRtaButton) || !waitFor(1, 1)) return false;
         QByteArray status(24, '\0'); // both channels shown, no memory marked by the instrument
         status[8] = 1;

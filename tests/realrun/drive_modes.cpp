@@ -46,12 +46,8 @@ private slots:
     {
         FakeInstrument* inst = makeNamespaceInstrument(this);
         PanelRun panel;
-        QVERIFY(panel.start());
-        const QString win = PanelRun::findWindow("KMO8 USB Control Panel");
-        QVERIFY2(!win.isEmpty(), qPrintable(panel.log()));
-        QVERIFY(inst->waitForFrames(1, 5000));
-        inst->sendPacket(0, 0); // the link comes up on any good frame
-        QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(17, 0).isEmpty(); }, 3000));
+        const QString win = panel.startConnected(inst);
+        QVERIFY(!win.isEmpty());
         QTest::qWait(300);
         const QImage menu = Xdo::grab(win);
 

@@ -62,12 +62,8 @@ private slots:
     {
         inst = makeNamespaceInstrument(this);
         PanelRun panel;
-        QVERIFY(panel.start());
-        const QString win = PanelRun::findWindow("KMO8 USB Control Panel");
-        QVERIFY2(!win.isEmpty(), qPrintable(panel.log()));
-        QVERIFY(inst->waitForFrames(1, 5000));
-        inst->sendPacket(0, 0);
-        QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(17, 0).isEmpty(); }, 3000));
+        const QString win = panel.startConnected(inst);
+        QVERIFY(!win.isEmpty());
 
         QVERIFY(Xdo::click(win, kRtaButton.x(), kRtaButton.y()));
         QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(1, 1).isEmpty(); }, 3000));

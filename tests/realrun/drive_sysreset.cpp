@@ -95,13 +95,9 @@ class DriveSysReset : public QObject {
         }
         const QString calFactory = settingsFilePath(SettingsFile::CalFactory, work);
 
-        QVERIFY(panel.start());
-        const QString win = PanelRun::findWindow("KMO8 USB Control Panel");
-        QVERIFY2(!win.isEmpty(), qPrintable(panel.log()));
+        const QString win = panel.startConnected(inst);
+        QVERIFY(!win.isEmpty());
         QCOMPARE(Xdo::geometry(win).size(), kMainClient);
-        QVERIFY(inst->waitForFrames(1, 5000));
-        inst->sendPacket(0, 0);
-        QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(17, 0).isEmpty(); }, 3000));
         // Complete files are left alone at start: what follows is the reset's doing.
         for (int i = 0; i < kSettingsFileCount; ++i) {
             const SettingsFile f = settingsFileTables()[i].id;

@@ -45,12 +45,8 @@ class DriveSystem : public QObject {
         FakeInstrument* inst = instrument.get();
         PanelRun panel;
         QDir(panel.workDir()).mkdir("Param");
-        QVERIFY(panel.start());
-        const QString win = PanelRun::findWindow("KMO8 USB Control Panel");
-        QVERIFY2(!win.isEmpty(), qPrintable(panel.log()));
-        QVERIFY(inst->waitForFrames(1, 5000));
-        inst->sendPacket(0, 0);
-        QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(17, 0).isEmpty(); }, 3000));
+        const QString win = panel.startConnected(inst);
+        QVERIFY(!win.isEmpty());
 
         inst->frames.clear();
         QVERIFY(Xdo::click(win, kSystem.x(), kSystem.y()));
@@ -126,13 +122,9 @@ class DriveSystem : public QObject {
         FakeInstrument* inst = instrument.get();
         PanelRun panel;
         QDir(panel.workDir()).mkdir("Param");
-        QVERIFY(panel.start());
-        const QString win = PanelRun::findWindow("KMO8 USB Control Panel");
-        QVERIFY2(!win.isEmpty(), qPrintable(panel.log()));
+        const QString win = panel.startConnected(inst);
+        QVERIFY(!win.isEmpty());
         QCOMPARE(Xdo::geometry(win).size(), kMainClient);
-        QVERIFY(inst->waitForFrames(1, 5000));
-        inst->sendPacket(0, 0);
-        QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(17, 0).isEmpty(); }, 3000));
         QVERIFY(Xdo::click(win, kSystem.x(), kSystem.y()));
         QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(16, 153).isEmpty(); }, 3000));
         QTest::qWait(400);

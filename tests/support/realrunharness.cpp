@@ -49,6 +49,22 @@ bool PanelRun::start(const QString& d)
     return proc.waitForStarted(5000);
 }
 
+QString PanelRun::startConnected(FakeInstrument* inst, const QString& d)
+{
+    if (!start(d)) return {};
+    const QString win = findWindow("KMO8 USB Control Panel");
+    bool up = !win.isEmpty() && inst->waitForFrames(1, 5000);
+    if (up) {
+        inst->sendPacket(0, 0);
+        up = QTest::qWaitFor([&] { return !inst->framesOf(17, 0).isEmpty(); }, 3000);
+    }
+    if (!up) {
+        qWarning("the link did not come up:\n%s", qPrintable(log()));
+        return {};
+    }
+    return win;
+}
+
 QString PanelRun::findWindow(const QString& title, int timeoutMs)
 {
     QString id;

@@ -18,6 +18,10 @@ public:
     bool start(const QString& dir = {});
     // Waits (bounded) for a top-level window whose title contains `title`; its X id or "".
     static QString findWindow(const QString& title, int timeoutMs = 10000);
+    // Starts the program, finds its window and brings the link up the way the instrument does:
+    // waits for the program's first datagram, sends a good frame and waits for (17, 0).
+    // The window's X id, or "" (the program's trace lines are printed as a warning).
+    QString startConnected(FakeInstrument* inst, const QString& dir = {});
     bool waitForExit(int timeoutMs);
     void kill();
 
