@@ -83,31 +83,21 @@ class TstDispatchOpeners : public QObject {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QStringList>("first");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("FFT") << 2 << 2
-                             << QStringList{"initialize",
-                                            "setSDStatus(3)",
-                                            "setDeviceSettings(1,2,7,3,2,5,1,2)",
-                                            "setDeviceStatus(6,9,1,0,1,310,12)",
-                                            "setSGState(1,1,0,40,5)",
-                                            "applySettings",
-                                            "setActive(1)",
-                                            "enterScreen",
-                                            "setSGOn(0)",
-                                            "setRunning(0)"}
+        // Mode 16 is the FFT entered from elsewhere: the same window, handed over the same way.
+        const QStringList fftFirst{"initialize",
+                                   "setSDStatus(3)",
+                                   "setDeviceSettings(1,2,7,3,2,5,1,2)",
+                                   "setDeviceStatus(6,9,1,0,1,310,12)",
+                                   "setSGState(1,1,0,40,5)",
+                                   "applySettings",
+                                   "setActive(1)",
+                                   "enterScreen",
+                                   "setSGOn(0)",
+                                   "setRunning(0)"};
+        QTest::newRow("FFT") << 2 << 2 << fftFirst
                              << QStringList{"setCh1Caption(\"- - -  / - - -\")",
                                             "setCh2Caption(\"- - -  / - - -\")"};
-        QTest::newRow("FFT from mode 16") << 2 << 16
-                                          << QStringList{"initialize",
-                                                         "setSDStatus(3)",
-                                                         "setDeviceSettings(1,2,7,3,2,5,1,2)",
-                                                         "setDeviceStatus(6,9,1,0,1,310,12)",
-                                                         "setSGState(1,1,0,40,5)",
-                                                         "applySettings",
-                                                         "setActive(1)",
-                                                         "enterScreen",
-                                                         "setSGOn(0)",
-                                                         "setRunning(0)"}
-                                          << QStringList();
+        QTest::newRow("FFT from mode 16") << 2 << 16 << fftFirst << QStringList();
         QTest::newRow("RT60") << 3 << 3
                               << QStringList{"initialize",
                                              "setSDStatus(3)",
