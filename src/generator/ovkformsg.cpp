@@ -5,33 +5,13 @@
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDebug>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
-
-// Only input reaches the main window: its F1 screenshot and its idle detection need nothing
-// else, and a close, hide or resize meant for the panel must never act on the main window.
-bool isForwardedInput(QEvent::Type type) {
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-        return true;
-    default:
-        return false;
-    }
-}
 
 const QString& rowStyleSheet(SgRowStyle style) {
     return style == SgRowStyle::Locked ? comboLockedStyle : comboNormalStyle;
@@ -218,9 +198,7 @@ void ovkFormSG::on_comboBox4_highlighted(int index) {
 }
 
 void ovkFormSG::activityNotice() {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(0, 0), mapToGlobal(QPointF(0, 0)), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &press);
+    sendActivityPress(this);
 }
 
 // ---- operations of the owners ---------------------------------------------------------------
@@ -407,14 +385,7 @@ void ovkFormSG::ClearFocus() {
 
 bool ovkFormSG::event(QEvent* e) {
     QWidget* owner = parentWidget();
-    QWidget* target = owner != nullptr ? owner->parentWidget() : nullptr;
-    if (target != nullptr && !forwarding && isForwardedInput(e->type())) {
-        // A copy: the receiver may accept or ignore it without deciding for the panel.
-        const std::unique_ptr<QEvent> copy(e->clone());
-        forwarding = true;
-        QCoreApplication::sendEvent(target, copy.get());
-        forwarding = false;
-    }
+    inputRelay.relay(owner != nullptr ? owner->parentWidget() : nullptr, e);
     return QDialog::event(e);
 }
 

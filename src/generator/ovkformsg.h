@@ -4,6 +4,7 @@
 // calibration window owns one on its own settings store. The rows' logic is SgRowModel;
 // this class mirrors it into the form and talks to the owner and the store.
 
+#include "widgets/inputrelay.h"
 #include "generator/sgrowmodel.h"
 #include "generator/sgsettings.h"
 
@@ -149,7 +150,7 @@ class ovkFormSG : public QDialog, public Ui_FormSG {
     SgRowStyle shownStyles[kSgRows] = {};
     int shownGray[kSgRows] = {-1, -1, -1, -1, -1, -1};
     bool syncing = false;
-    bool forwarding = false;
+    InputRelay inputRelay;
     QWidget* keyHighlight = nullptr;
     QString keyHighlightStyle; // the highlighted widget's own sheet, given back when it moves on
 };

@@ -2,7 +2,8 @@
 
 #include "app/packetbuffers.h"
 #include "app/sharedstyles.h"
-#include "memory/memorywidgets.h"
+#include "widgets/inputrelay.h"
+#include "widgets/widgetpictures.h"
 #include "memory/ovkframememwarn.h"
 #include "memory/safefilename.h"
 
@@ -13,7 +14,6 @@
 #include <QTableWidget>
 #include <QTimer>
 
-using namespace memoryui;
 
 namespace {
 
@@ -361,11 +361,7 @@ bool ovkFrameMem::event(QEvent* e) {
     // Input goes first to the page stack behind the owner, and from there up to the main
     // window, which counts it as user activity.
     QWidget* owner = parentWidget();
-    if (!forwarding && owner && isForwardedInput(e->type())) {
-        forwarding = true;
-        forwardInput(owner->parentWidget(), e);
-        forwarding = false;
-    }
+    inputRelay.relay(owner != nullptr ? owner->parentWidget() : nullptr, e);
     return QDialog::event(e);
 }
 

@@ -5,6 +5,7 @@
 // signals and leaves the confirmed name and its accepted flag for the owner to poll. Its
 // rules are memoryrules; this class mirrors them into the form.
 
+#include "widgets/inputrelay.h"
 #include "memory/memoryrules.h"
 
 #include "ui_framemem.h"
@@ -157,7 +158,7 @@ class ovkFrameMem : public QDialog, public Ui_FrameMem {
     int sdState = SdUnknown;
     bool acceptedFlag = false;
     bool closingWithOk = false;
-    bool forwarding = false;
+    InputRelay inputRelay;
     QString confirmed;
     bool keyboardIsOpen = false;
     int upperCaseLetters = 0;

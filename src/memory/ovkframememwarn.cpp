@@ -1,11 +1,11 @@
 #include "memory/ovkframememwarn.h"
 
 #include "app/sharedstyles.h"
-#include "memory/memorywidgets.h"
+#include "widgets/inputrelay.h"
+#include "widgets/widgetpictures.h"
 
 #include <QCloseEvent>
 
-using namespace memoryui;
 
 namespace {
 
@@ -61,11 +61,7 @@ void ovkFrameMemWarn::reject() {
 }
 
 bool ovkFrameMemWarn::event(QEvent* e) {
-    if (!forwarding && isForwardedInput(e->type())) {
-        forwarding = true;
-        forwardInput(parentWidget(), e);
-        forwarding = false;
-    }
+    inputRelay.relay(parentWidget(), e);
     return QDialog::event(e);
 }
 

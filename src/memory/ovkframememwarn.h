@@ -2,6 +2,7 @@
 // The small Ok/Close prompt that asks before a stored result is overwritten. It answers only
 // through its accepted flag; the owner reads isAccepted() once the prompt is hidden.
 
+#include "widgets/inputrelay.h"
 #include "ui_framememwarn.h"
 
 #include <QDialog>
@@ -43,7 +44,7 @@ class ovkFrameMemWarn : public QDialog, public Ui_FrameMemWarn {
   private:
     bool acceptedFlag = false;
     bool closingWithOk = false;
-    bool forwarding = false;
+    InputRelay inputRelay;
     QPushButton* keyHighlighted = nullptr;
     int keyFocusState = 1;
 };

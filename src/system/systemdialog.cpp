@@ -1,34 +1,10 @@
 #include "system/systemdialog.h"
 
 #include "app/sharedstyles.h"
+#include "widgets/widgetpictures.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPushButton>
-
-#include <memory>
-
-namespace {
-
-// Only input goes on to the main window: a close, hide, move or resize meant for the dialog
-// must never act on the main window.
-bool isForwardedInput(QEvent::Type type) {
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 SystemDialog::SystemDialog(QWidget* parent, const Look& look)
     : QDialog(parent, kDialogWindowFlags), highlight(buttonFocusStyle, look.keyNormalStyle),
@@ -62,17 +38,12 @@ void SystemDialog::clearFocusOnRelease(std::initializer_list<QPushButton*> butto
 
 void SystemDialog::setButtonPicture(QAbstractButton* button, const char* file) {
     if (!button) return;
-    QPalette palette = button->palette();
-    palette.setBrush(QPalette::All, button->backgroundRole(),
-                     QBrush(QPixmap(imagePath(QString::fromLatin1(file)))));
-    button->setPalette(palette);
+    setBackgroundPicture(button, QString::fromLatin1(file));
     button->setAutoFillBackground(true);
 }
 
 void SystemDialog::activityNotice() {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(0, 0), mapToGlobal(QPointF(0, 0)), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &press);
+    sendActivityPress(this);
 }
 
 void SystemDialog::setInitialFocus() {
@@ -84,14 +55,7 @@ void SystemDialog::handleKey(int code) {
 }
 
 bool SystemDialog::event(QEvent* e) {
-    QWidget* owner = parentWidget();
-    if (owner && !forwarding && isForwardedInput(e->type())) {
-        // A copy, so that the owner's accept or ignore does not decide for the dialog.
-        const std::unique_ptr<QEvent> copy(e->clone());
-        forwarding = true;
-        QCoreApplication::sendEvent(owner, copy.get());
-        forwarding = false;
-    }
+    inputRelay.relay(parentWidget(), e);
     return QDialog::event(e);
 }
 

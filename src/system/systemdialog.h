@@ -7,6 +7,8 @@
 
 #include "system/keypadnav.h"
 
+#include "widgets/inputrelay.h"
+
 #include <QDialog>
 
 #include <initializer_list>
@@ -47,7 +49,7 @@ class SystemDialog : public QDialog {
     void acceptAndHide();
     // Close: not accepted, hidden.
     void rejectAndHide();
-    // A left press at (0, 0) sent to the dialog: through the forwarding it tells the main window
+    // A left press at (0, 0) sent to the dialog: through the relay it tells the main window
     // that the user did something the arrow buttons kept to themselves.
     void activityNotice();
     // The button shows `file` from the compiled-in pictures as its background.
@@ -67,5 +69,5 @@ class SystemDialog : public QDialog {
     QWidget* highlightStart = nullptr;
     bool holdsKeyboard;
     bool acceptedFlag = false;
-    bool forwarding = false;
+    InputRelay inputRelay;
 };

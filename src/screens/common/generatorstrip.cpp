@@ -1,7 +1,7 @@
 #include "screens/common/generatorstrip.h"
 
 #include "screens/common/linkcommand.h"
-#include "screens/common/widgetpictures.h"
+#include "widgets/widgetpictures.h"
 
 #include "app/sharedstyles.h"
 #include "generator/ovkformsg.h"

@@ -4,6 +4,8 @@
 // up and passes the user's input on to the main window, whose idle detection and screenshot
 // key must keep working while a dialog is open.
 
+#include "widgets/inputrelay.h"
+
 #include <QDialog>
 
 class ScreenDialog : public QDialog {
@@ -33,5 +35,5 @@ class ScreenDialog : public QDialog {
 
   private:
     bool acceptedFlag = false;
-    bool forwarding = false;
+    InputRelay inputRelay;
 };

@@ -3,7 +3,7 @@
 #include "screens/common/dialogpoll.h"
 #include "screens/common/linkcommand.h"
 #include "screens/common/screenregions.h"
-#include "screens/common/widgetpictures.h"
+#include "widgets/widgetpictures.h"
 
 #include "app/sharedstyles.h"
 

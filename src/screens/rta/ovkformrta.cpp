@@ -2,7 +2,7 @@
 
 #include "screens/common/generatorstrip.h"
 #include "screens/common/linkcommand.h"
-#include "screens/common/widgetpictures.h"
+#include "widgets/widgetpictures.h"
 #include "screens/rta/ovkformrtasetup.h"
 #include "screens/rta/ovkframerta.h"
 #include "screens/rta/ovkframertasubsum.h"

@@ -1,6 +1,6 @@
 #include "screens/rta/rtachannellayout.h"
 
-#include "screens/common/widgetpictures.h"
+#include "widgets/widgetpictures.h"
 #include "screens/rta/ovkframerta.h"
 #include "screens/rta/rtaaxiskeys.h"
 

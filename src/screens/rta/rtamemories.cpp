@@ -11,7 +11,7 @@
 #include "memory/ovkframemem.h"
 #include "memory/ovkframememwarn.h"
 #include "memory/safefilename.h"
-#include "screens/common/widgetpictures.h"
+#include "widgets/widgetpictures.h"
 
 #include <QDebug>
 #include <QDir>

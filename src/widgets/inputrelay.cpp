@@ -1,26 +1,12 @@
-#include "memory/memorywidgets.h"
-
-#include "app/sharedstyles.h"
+#include "widgets/inputrelay.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QPalette>
-#include <QPixmap>
 #include <QWidget>
 
 #include <memory>
 
-namespace memoryui {
-
-void setBackgroundPicture(QWidget* widget, const QString& file) {
-    if (!widget) return;
-    initSharedResources();
-    QPalette palette = widget->palette();
-    palette.setBrush(QPalette::All, widget->backgroundRole(), QBrush(QPixmap(imagePath(file))));
-    widget->setPalette(palette);
-}
-
-bool isForwardedInput(QEvent::Type type) {
+bool isRelayedInput(QEvent::Type type) {
     switch (type) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -35,17 +21,17 @@ bool isForwardedInput(QEvent::Type type) {
     }
 }
 
-void forwardInput(QWidget* target, QEvent* e) {
-    if (!target || !e) return;
+void InputRelay::relay(QWidget* target, QEvent* e) {
+    if (target == nullptr || busy || !isRelayedInput(e->type())) return;
     const std::unique_ptr<QEvent> copy(e->clone());
+    busy = true;
     QCoreApplication::sendEvent(target, copy.get());
+    busy = false;
 }
 
 void sendActivityPress(QWidget* widget) {
-    if (!widget) return;
+    if (widget == nullptr) return;
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(0, 0), widget->mapToGlobal(QPointF(0, 0)),
                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
 }
-
-} // namespace memoryui

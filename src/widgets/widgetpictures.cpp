@@ -1,4 +1,4 @@
-#include "screens/common/widgetpictures.h"
+#include "widgets/widgetpictures.h"
 
 #include "app/sharedstyles.h"
 
