@@ -3,6 +3,7 @@
 // for the mode's next opening.
 
 #include "app/devicestate.h"
+#include "app/dispatchsteps.h"
 #include "app/modewindowtable.h"
 #include "app/ovkformmain.h"
 #include "app/packetbuffers.h"
@@ -59,10 +60,6 @@ void keepLevelRange(const PacketReader& p, int32_t& slot, int value) {
     keepChoice(p, slot, value, kLevelRanges, "range index");
 }
 
-template <typename Window> void applySgState(Window* w, const int32_t* s) {
-    if (w) w->setSGState(s[0], s[1], s[2], s[3], s[4]);
-}
-
 // Eleven float64 band values, copied out (they need not be aligned in the record).
 struct BandValues {
     explicit BandValues(const PacketReader& p) {
@@ -114,11 +111,9 @@ void PacketDispatch::handleThdPacket(const PacketReader& p) {
     case ThdReportSgOff:
         if (w) w->setSGOff();
         break;
-    case ThdReportSgDeviceSettings: {
-        char values[kSgDeviceSettingsSize];
-        if (copySgDeviceSettings(p, values) && w) w->applySGDeviceSettings(values);
+    case ThdReportSgDeviceSettings:
+        passSgDeviceSettings(p, w);
         break;
-    }
     default:
         break;
     }
@@ -168,11 +163,9 @@ void PacketDispatch::handleMeterPacket(const PacketReader& p) {
     case MeterReportSgOff:
         if (w) w->setSGOff();
         break;
-    case MeterReportSgDeviceSettings: {
-        char values[kSgDeviceSettingsSize];
-        if (copySgDeviceSettings(p, values) && w) w->applySGDeviceSettings(values);
+    case MeterReportSgDeviceSettings:
+        passSgDeviceSettings(p, w);
         break;
-    }
     case MeterReportCh1MaxRms:
     case MeterReportCh2MaxRms:
         if (!p.needText(0, kShortTextSize) || !shown) return;
@@ -272,11 +265,9 @@ void PacketDispatch::handlePhasePacket(const PacketReader& p) {
     case PhaseReportSgOff:
         if (w) w->setSGOff();
         break;
-    case PhaseReportSgDeviceSettings: {
-        char values[kSgDeviceSettingsSize];
-        if (copySgDeviceSettings(p, values) && w) w->applySGDeviceSettings(values);
+    case PhaseReportSgDeviceSettings:
+        passSgDeviceSettings(p, w);
         break;
-    }
     case PhaseReportPoints: {
         if (!w) return;
         // The length field counts the header; the points are never more than arrived.
@@ -346,11 +337,9 @@ void PacketDispatch::handleScopePacket(const PacketReader& p) {
             return;
         if (w) w->setSGOn(state.sgState[SgStateStatus] == 0);
         break;
-    case ScopeReportSgDeviceSettings: {
-        char values[kSgDeviceSettingsSize];
-        if (copySgDeviceSettings(p, values) && w) w->applySGDeviceSettings(values);
+    case ScopeReportSgDeviceSettings:
+        passSgDeviceSettings(p, w);
         break;
-    }
     case ScopeReportCh1Trace:
     case ScopeReportCh2Trace:
         if (!p.need(ovkFormScope::kTraceColumns) || !w) return;
@@ -408,11 +397,9 @@ void PacketDispatch::handlePolarityPacket(const PacketReader& p) {
             w->setCh2PolarityState(result);
         break;
     }
-    case PolarityReportSgDeviceSettings: {
-        char values[kSgDeviceSettingsSize];
-        if (copySgDeviceSettings(p, values) && w) w->applySGDeviceSettings(values);
+    case PolarityReportSgDeviceSettings:
+        passSgDeviceSettings(p, w);
         break;
-    }
     default:
         break;
     }
@@ -463,11 +450,9 @@ void PacketDispatch::handleLeqPacket(const PacketReader& p) {
             return;
         if (w) w->setSGOn(state.sgState[SgStateStatus] == 0);
         break;
-    case LeqReportSgDeviceSettings: {
-        char values[kSgDeviceSettingsSize];
-        if (copySgDeviceSettings(p, values) && w) w->applySGDeviceSettings(values);
+    case LeqReportSgDeviceSettings:
+        passSgDeviceSettings(p, w);
         break;
-    }
     case LeqReportCh1Bars:
     case LeqReportCh2Bars:
         if (!p.need(8 * ovkFormLeq::kBands) || !w) return;

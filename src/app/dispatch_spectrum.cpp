@@ -2,6 +2,7 @@
 // readouts, settings and status kept for the openers, generator reports and file lists.
 
 #include "app/devicestate.h"
+#include "app/dispatchsteps.h"
 #include "app/modewindowtable.h"
 #include "app/ovkformmain.h"
 #include "app/packetbuffers.h"
@@ -137,10 +138,7 @@ void PacketDispatch::handleRtaPacket(const PacketReader& p) {
         break;
     }
     case RtaReportSgState:
-        if (keepSgState(p) && w) {
-            const int32_t* s = state.sgState;
-            w->setSGState(s[0], s[1], s[2], s[3], s[4]);
-        }
+        if (keepSgState(p)) applySgState(w, state.sgState);
         break;
     case RtaReportSubSumBars: {
         if (!p.need(kRtaBarBytes)) return;
@@ -160,18 +158,12 @@ void PacketDispatch::handleRtaPacket(const PacketReader& p) {
         break;
     case RtaReportFileList: {
         int count = 0, kind = 0;
-        if (!fillFileList(p, &count, &kind) || !w) return;
-        if (kind == 0) w->showSdFileList(count);
-        if (kind == 1) w->showMemFileList(count);
-        if (kind == 2) w->showKmo8FileList(count);
-        w->fileListReceived = true;
+        if (fillFileList(p, &count, &kind) && w) showFileList(w, count, kind);
         break;
     }
-    case RtaReportSgDeviceSettings: {
-        char values[kSgDeviceSettingsSize];
-        if (copySgDeviceSettings(p, values) && w) w->applySGDeviceSettings(values);
+    case RtaReportSgDeviceSettings:
+        passSgDeviceSettings(p, w);
         break;
-    }
     default:
         break;
     }
@@ -241,10 +233,7 @@ void PacketDispatch::handleFftPacket(const PacketReader& p) {
         break;
     }
     case FftReportSgState:
-        if (keepSgState(p) && w) {
-            const int32_t* s = state.sgState;
-            w->setSGState(s[0], s[1], s[2], s[3], s[4]);
-        }
+        if (keepSgState(p)) applySgState(w, state.sgState);
         break;
     case FftReportGraphPage: {
         if (!p.need(1) || !w) return;
@@ -269,18 +258,12 @@ void PacketDispatch::handleFftPacket(const PacketReader& p) {
     }
     case FftReportFileList: {
         int count = 0, kind = 0;
-        if (!fillFileList(p, &count, &kind) || !w) return;
-        if (kind == 0) w->showSdFileList(count);
-        if (kind == 1) w->showMemFileList(count);
-        if (kind == 2) w->showKmo8FileList(count);
-        w->fileListReceived = true;
+        if (fillFileList(p, &count, &kind) && w) showFileList(w, count, kind);
         break;
     }
-    case FftReportSgDeviceSettings: {
-        char values[kSgDeviceSettingsSize];
-        if (copySgDeviceSettings(p, values) && w) w->applySGDeviceSettings(values);
+    case FftReportSgDeviceSettings:
+        passSgDeviceSettings(p, w);
         break;
-    }
     case FftReportSgFreqText:
         if (p.needText(0, kSgFreqTextSize) && w) w->setSGFreqText(p.text(0, kSgFreqTextSize));
         break;
@@ -331,10 +314,7 @@ void PacketDispatch::handleRt60Packet(const PacketReader& p) {
         keepChoice(p, state.timeScale, p.byteAt(14), kRt60TimeScales, "RT60 TimeScale");
         break;
     case Rt60ReportSgState:
-        if (keepSgState(p) && w) {
-            const int32_t* s = state.sgState;
-            w->setSGState(s[0], s[1], s[2], s[3], s[4]);
-        }
+        if (keepSgState(p)) applySgState(w, state.sgState);
         break;
     case Rt60ReportResults: {
         if (!p.needText(44, kRt60ResultTextSize)) return;
@@ -361,11 +341,7 @@ void PacketDispatch::handleRt60Packet(const PacketReader& p) {
     }
     case Rt60ReportFileList: {
         int count = 0, kind = 0;
-        if (!fillFileList(p, &count, &kind) || !w) return;
-        if (kind == 0) w->showSdFileList(count);
-        if (kind == 1) w->showMemFileList(count);
-        if (kind == 2) w->showKmo8FileList(count);
-        w->fileListReceived = true;
+        if (fillFileList(p, &count, &kind) && w) showFileList(w, count, kind);
         break;
     }
     case Rt60ReportBothTriggers: {
@@ -413,11 +389,9 @@ void PacketDispatch::handleRt60Packet(const PacketReader& p) {
         w->setCurve(p.code() == Rt60ReportCh1Curve ? 0 : 1, p.at(0));
         break;
     }
-    case Rt60ReportSgDeviceSettings: {
-        char values[kSgDeviceSettingsSize];
-        if (copySgDeviceSettings(p, values) && w) w->applySGDeviceSettings(values);
+    case Rt60ReportSgDeviceSettings:
+        passSgDeviceSettings(p, w);
         break;
-    }
     case Rt60ReportTrigger: {
         if (!p.need(5) || !w) return;
         const int source = p.byteAt(0);

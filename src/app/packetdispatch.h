@@ -40,6 +40,8 @@ class PacketDispatch {
     bool keepSgState(const PacketReader& p);
     // The generator's 112 stored bytes, copied out of the receive record.
     bool copySgDeviceSettings(const PacketReader& p, char* out);
+    // ...and handed to the mode's window when it exists (app/dispatchsteps.h).
+    template <typename Window> void passSgDeviceSettings(const PacketReader& p, Window* w);
     // Fills fileNameList from a file-list packet; false (nothing changed) when it is short or
     // its kind names no table. `count` is what the fillers get: at most 100, and only the
     // names that arrived whole.
