@@ -24,6 +24,16 @@ void setTexts(const std::array<QPushButton*, N>& keys, const std::array<QString,
         keys[i]->setText(texts[i]);
 }
 
+// Both channel graphs show one scale: their five scale keys carry the same texts.
+void setChannelScaleTexts(Ui_FormRta& ui, const std::array<QString, 5>& texts) {
+    setTexts<5>({ui.pushButtonCh1YMax, ui.pushButtonCh1Grid2, ui.pushButtonCh1Grid3, ui.pushButtonCh1Grid4,
+                 ui.pushButtonCh1YMin},
+                texts);
+    setTexts<5>({ui.pushButtonCh2YMax, ui.pushButtonCh2Grid2, ui.pushButtonCh2Grid3, ui.pushButtonCh2Grid4,
+                 ui.pushButtonCh2YMin},
+                texts);
+}
+
 } // namespace
 
 void RtaAxisKeys::placeChannelKeys(int channel, const std::array<int, 5>& gridRows) {
@@ -49,24 +59,12 @@ void RtaAxisKeys::placeSubSumKeys(const std::array<int, 7>& gridRows) {
 }
 
 void RtaAxisKeys::showChannelScale(int unit, int inputSource, int yRange) {
-    const std::array<QString, kChannelYKeyCount> texts = rtaChannelYKeyTexts(unit, inputSource, yRange);
-    setTexts<5>({ui.pushButtonCh1YMax, ui.pushButtonCh1Grid2, ui.pushButtonCh1Grid3, ui.pushButtonCh1Grid4,
-                 ui.pushButtonCh1YMin},
-                texts);
-    setTexts<5>({ui.pushButtonCh2YMax, ui.pushButtonCh2Grid2, ui.pushButtonCh2Grid3, ui.pushButtonCh2Grid4,
-                 ui.pushButtonCh2YMin},
-                texts);
+    setChannelScaleTexts(ui, rtaChannelYKeyTexts(unit, inputSource, yRange));
     setRangeKeysFlat(false);
 }
 
 void RtaAxisKeys::showEqScale() {
-    const std::array<QString, kEqYKeyCount> texts = rtaEqYKeyTexts();
-    setTexts<5>({ui.pushButtonCh1YMax, ui.pushButtonCh1Grid2, ui.pushButtonCh1Grid3, ui.pushButtonCh1Grid4,
-                 ui.pushButtonCh1YMin},
-                texts);
-    setTexts<5>({ui.pushButtonCh2YMax, ui.pushButtonCh2Grid2, ui.pushButtonCh2Grid3, ui.pushButtonCh2Grid4,
-                 ui.pushButtonCh2YMin},
-                texts);
+    setChannelScaleTexts(ui, rtaEqYKeyTexts());
     setRangeKeysFlat(true);
 }
 
