@@ -40,6 +40,17 @@ class TstIniFile : public QObject {
         return QFile::encodeName(path);
     }
 
+    // The current row's file, looked up at its section and key, gives the expected value.
+    void lookUpRow() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, section);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, expected);
+
+        const IniFile store(make(file).constData());
+        QCOMPARE(value(store, section.constData(), key.constData()), expected);
+    }
+
     static QByteArray value(const IniFile& store, const char* section, const char* key) {
         char text[kIniTextSize];
         std::memset(text, '#', sizeof text);
@@ -146,13 +157,7 @@ void TstIniFile::readsFileSyntax_data() {
 }
 
 void TstIniFile::readsFileSyntax() {
-    QFETCH(QByteArray, file);
-    QFETCH(QByteArray, section);
-    QFETCH(QByteArray, key);
-    QFETCH(QByteArray, expected);
-
-    const IniFile store(make(file).constData());
-    QCOMPARE(value(store, section.constData(), key.constData()), expected);
+    lookUpRow();
 }
 
 void TstIniFile::getValueFailureLeavesBufferAlone() {
@@ -383,13 +388,7 @@ void TstIniFile::lineLengthLimit_data() {
 }
 
 void TstIniFile::lineLengthLimit() {
-    QFETCH(QByteArray, file);
-    QFETCH(QByteArray, section);
-    QFETCH(QByteArray, key);
-    QFETCH(QByteArray, expected);
-
-    const IniFile store(make(file).constData());
-    QCOMPARE(value(store, section.constData(), key.constData()), expected);
+    lookUpRow();
 }
 
 void TstIniFile::hugeLineIsSkipped() {
