@@ -4,7 +4,6 @@
 #include "settings/inifile.h"
 
 #include <QAbstractItemView>
-#include <QCloseEvent>
 #include <QDebug>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -22,7 +21,7 @@ enum KeypadKey { KeyUp = 0, KeyDown = 1, KeyLeft = 2, KeyRight = 3, KeyEnter = 8
 } // namespace
 
 ovkFormSG::ovkFormSG(QWidget* parent, Qt::WindowFlags flags, const char* name, IniFile* settings)
-    : QDialog(parent, Qt::SplashScreen), settingsStore(settings), sgStoredRows(sgStartRows()) {
+    : ScreenDialog(parent), settingsStore(settings), sgStoredRows(sgStartRows()) {
     Q_UNUSED(flags);
     initSharedResources();
     setupUi(this);
@@ -361,49 +360,18 @@ int ovkFormSG::saveSettings() {
 void ovkFormSG::on_pushButtonOk_pressed() {
     const SgSettings s = currentSettings();
     emit setSettting(s.SG, s.Status, s.Setup1, s.Setup2, s.Setup3, s.Setup4, s.Setup5, s.Setup6);
-    acceptedFlag = true;
-    accept();
+    acceptAndHide();
     close();
 }
 
 void ovkFormSG::on_pushButtonClose_pressed() {
-    acceptedFlag = false;
     close();
     reject();
-}
-
-void ovkFormSG::reject() {
-    // Escape lands here too: whatever way the panel goes away but Ok, it was not accepted.
-    acceptedFlag = false;
-    QDialog::reject();
 }
 
 void ovkFormSG::ClearFocus() {
     pushButtonClose->clearFocus();
     pushButtonOk->clearFocus();
-}
-
-bool ovkFormSG::event(QEvent* e) {
-    QWidget* owner = parentWidget();
-    inputRelay.relay(owner != nullptr ? owner->parentWidget() : nullptr, e);
-    return QDialog::event(e);
-}
-
-void ovkFormSG::showEvent(QShowEvent* e) {
-    acceptedFlag = false;
-    QDialog::showEvent(e);
-    grabKeyboard();
-}
-
-void ovkFormSG::closeEvent(QCloseEvent* e) {
-    releaseKeyboard();
-    QDialog::closeEvent(e);
-}
-
-void ovkFormSG::hideEvent(QHideEvent* e) {
-    // Hidden by Escape or by the owner: no close event comes, the keyboard is freed here.
-    releaseKeyboard();
-    QDialog::hideEvent(e);
 }
 
 // ---- keypad -------------------------------------------------------------------------------

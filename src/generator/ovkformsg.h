@@ -4,7 +4,7 @@
 // calibration window owns one on its own settings store. The rows' logic is SgRowModel;
 // this class mirrors it into the form and talks to the owner and the store.
 
-#include "widgets/inputrelay.h"
+#include "widgets/screendialog.h"
 #include "generator/sgrowmodel.h"
 #include "generator/sgsettings.h"
 
@@ -16,7 +16,7 @@ class IniFile;
 class QComboBox;
 class QLabel;
 
-class ovkFormSG : public QDialog, public Ui_FormSG {
+class ovkFormSG : public ScreenDialog, public Ui_FormSG {
     Q_OBJECT
 
   public:
@@ -25,9 +25,6 @@ class ovkFormSG : public QDialog, public Ui_FormSG {
     // the owner's store, which the panel writes its "[SG]" keys into and never deletes.
     // The flags are not used: the panel is always a frameless top-level window.
     ovkFormSG(QWidget* parent, Qt::WindowFlags flags, const char* name, IniFile* settings);
-
-    // True after Ok; false after Close, Escape and each time the panel is shown.
-    bool isAccepted() const { return acceptedFlag; }
 
     // Takes over the instrument's generator record (SgDeviceSettings::kBytes bytes) and
     // shows the reported waveform and status. Values outside their lists keep the old ones.
@@ -97,7 +94,6 @@ class ovkFormSG : public QDialog, public Ui_FormSG {
 
   public slots:
     virtual void ClearFocus();
-    void reject() override;
 
   private slots:
     void on_pushButtonClose_pressed();
@@ -120,12 +116,6 @@ class ovkFormSG : public QDialog, public Ui_FormSG {
     void on_comboBox5_highlighted(int) { activityNotice(); }
     void on_comboBox6_highlighted(int) { activityNotice(); }
 
-  protected:
-    bool event(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
-
   private:
     void fillWaveformList();
     void showRows(int waveform); // builder and applier of the waveform, then the widgets
@@ -138,7 +128,6 @@ class ovkFormSG : public QDialog, public Ui_FormSG {
     static void setCaptionGray(QLabel* label, bool gray);
 
     IniFile* settingsStore;
-    bool acceptedFlag = false; // `accepted` would hide QDialog::accepted()
     int32_t currentWaveform = SgSweep;
     int32_t dialogMode = 0;
     SgStoredRows sgStoredRows;
@@ -150,7 +139,6 @@ class ovkFormSG : public QDialog, public Ui_FormSG {
     SgRowStyle shownStyles[kSgRows] = {};
     int shownGray[kSgRows] = {-1, -1, -1, -1, -1, -1};
     bool syncing = false;
-    InputRelay inputRelay;
     QWidget* keyHighlight = nullptr;
     QString keyHighlightStyle; // the highlighted widget's own sheet, given back when it moves on
 };

@@ -3,7 +3,7 @@
 // its values into it before each showing and takes them from its setSettting signal; the
 // window's poll then sends and applies them.
 
-#include "screens/common/screendialog.h"
+#include "widgets/screendialog.h"
 #include "screens/rta/rtasetupoptions.h"
 
 #include "ui_formrtasetup.h"

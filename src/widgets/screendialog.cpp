@@ -1,4 +1,4 @@
-#include "screens/common/screendialog.h"
+#include "widgets/screendialog.h"
 
 ScreenDialog::ScreenDialog(QWidget* parent) : QDialog(parent, Qt::SplashScreen) {}
 

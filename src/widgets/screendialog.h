@@ -1,8 +1,8 @@
 #pragma once
-// What every setup dialog of the measurement windows shares: a frameless top-level window
-// shown modal and polled by its owner through isAccepted(); it holds the keyboard while it is
-// up and passes the user's input on to the main window, whose idle detection and screenshot
-// key must keep working while a dialog is open.
+// What the setup dialogs and the generator panel of the measurement windows share: a
+// frameless top-level window shown modal and polled by its owner through isAccepted(); it holds
+// the keyboard while it is up and passes the user's input on to the main window, whose idle
+// detection and screenshot key must keep working while a dialog is open.
 
 #include "widgets/inputrelay.h"
 
