@@ -5,7 +5,7 @@
 #include "app/dispatchsteps.h"
 #include "app/modewindowtable.h"
 #include "app/ovkformmain.h"
-#include "app/packetbuffers.h"
+#include "link/packetbuffers.h"
 #include "app/packetdispatch.h"
 #include "app/packetreader.h"
 #include "screens/fft/ovkformfft.h"

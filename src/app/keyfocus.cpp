@@ -1,6 +1,7 @@
 #include "app/keyfocus.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
+#include "screens/common/screenregions.h"
 
 #include <QDebug>
 

@@ -1,5 +1,5 @@
 #include "app/ovkformmain.h"
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the window of one window index the first time its opener runs.
 
-#include "app/modewindow.h"
+#include "screens/common/modewindow.h"
 
 class IniFile;
 class QLabel;

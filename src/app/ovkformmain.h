@@ -5,7 +5,7 @@
 
 #include "app/batterylevel.h"
 #include "app/devicestate.h"
-#include "app/modewindow.h"
+#include "screens/common/modewindow.h"
 #include "app/modewindowtable.h"
 #include "app/packetdispatch.h"
 #include "app/servicetick.h"

@@ -3,7 +3,7 @@
 #include "app/devicestate.h"
 #include "app/modewindowtable.h"
 #include "app/ovkformmain.h"
-#include "app/packetbuffers.h"
+#include "link/packetbuffers.h"
 #include "app/packetreader.h"
 #include "app/systemmenu.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/devicestate.h"
 #include "app/modewindowtable.h"
-#include "app/packetbuffers.h"
+#include "link/packetbuffers.h"
 #include "screens/fft/ovkformfft.h"
 #include "screens/leq/ovkformleq.h"
 #include "screens/meter/ovkformmeter.h"

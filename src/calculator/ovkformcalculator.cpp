@@ -1,6 +1,6 @@
 #include "calculator/ovkformcalculator.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 #include "generator/ovkformsg.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "settings/inifile.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #include "generator/sgtables.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 
 int sgSineFrequencyIndex(const QString& text) {
     for (int i = 0; i < sgSixthOctaveList.count; ++i)

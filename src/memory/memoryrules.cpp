@@ -1,6 +1,6 @@
 #include "memory/memoryrules.h"
 
-#include "app/packetbuffers.h"
+#include "link/packetbuffers.h"
 #include "memory/safefilename.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "memory/ovkframemem.h"
 
-#include "app/packetbuffers.h"
-#include "app/sharedstyles.h"
+#include "link/packetbuffers.h"
+#include "widgets/sharedstyles.h"
 #include "widgets/inputrelay.h"
 #include "widgets/widgetpictures.h"
 #include "memory/ovkframememwarn.h"
@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
-
 
 namespace {
 

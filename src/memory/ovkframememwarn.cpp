@@ -1,11 +1,10 @@
 #include "memory/ovkframememwarn.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "widgets/inputrelay.h"
 #include "widgets/widgetpictures.h"
 
 #include <QCloseEvent>
-
 
 namespace {
 

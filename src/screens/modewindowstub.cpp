@@ -1,8 +1,8 @@
 #include "screens/modewindowstub.h"
 
-#include "app/packetbuffers.h"
-#include "app/regiontables.h"
-#include "app/sharedstyles.h"
+#include "link/packetbuffers.h"
+#include "screens/common/screenregions.h"
+#include "widgets/sharedstyles.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -120,7 +120,7 @@ void ModeWindowStub::enterScreen() {
 
 void ModeWindowStub::updateRegions(int view, bool ch1Shown, bool ch2Shown) {
     Q_UNUSED(view);
-    fillRegionTables(-1, ch1Shown, ch2Shown);
+    writeStandardRegions(false, ch1Shown, ch2Shown);
 }
 
 void ModeWindowStub::paint() {}

@@ -4,7 +4,7 @@
 // reports its run state and regions, and records the roles it was asked to play and the
 // values the packet handlers and openers handed it.
 
-#include "app/modewindow.h"
+#include "screens/common/modewindow.h"
 #include "settings/inifile.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "system/ovkframesysbatt.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "settings/inifile.h"
 #include "system/syssettings.h"
 #include "system/systemtables.h"

@@ -3,7 +3,7 @@
 // Brightness; the main window then sends them. Each brightness step is also told to the main
 // window at once, through its window callback (kind 2).
 
-#include "app/modewindow.h"
+#include "widgets/windowcallback.h"
 #include "system/systemdialog.h"
 
 #include "ui_framesysdisplay.h"

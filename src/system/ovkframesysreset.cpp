@@ -1,6 +1,6 @@
 #include "system/ovkframesysreset.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "settings/settingsdefaults.h"
 
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "system/ovkframesysstatus.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 
 #include <QDebug>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "system/ovkframesystime.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "system/systemdialog.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "widgets/widgetpictures.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "widgets/formclip.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "ui_formclip.h"
 
 #include <QTimerEvent>

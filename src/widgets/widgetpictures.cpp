@@ -1,6 +1,6 @@
 #include "widgets/widgetpictures.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 
 #include <QAbstractButton>
 #include <QBrush>

@@ -7,8 +7,8 @@
 #include "app/devicestate.h"
 #include "app/modewindowtable.h"
 #include "app/ovkformmain.h"
-#include "app/packetbuffers.h"
-#include "app/sharedstyles.h"
+#include "link/packetbuffers.h"
+#include "widgets/sharedstyles.h"
 #include "app/systemmenu.h"
 #include "fakeinstrument.h"
 #include "generator/ovkformsg.h"
@@ -216,7 +216,8 @@ inline State effects(const ovkFormMain& m) {
     out["Main.batteryDialog"] = shown(menu.batteryDialog());
     out["Main.displayDialog"] = shown(menu.displayDialog());
     out["Main.statusDialog"] = shown(menu.statusDialog());
-    if (const ovkFrameSysBatt* batt = menu.batteryDialog()) out["Main.autoPower"] = QString::number(batt->autoPowerIndex);
+    if (const ovkFrameSysBatt* batt = menu.batteryDialog())
+        out["Main.autoPower"] = QString::number(batt->autoPowerIndex);
     if (const ovkFrameSysDisplay* display = menu.displayDialog())
         out["Main.display"] = QStringLiteral("%1,%2").arg(display->backlightIndex).arg(display->brightness);
     return out;

@@ -7,7 +7,7 @@
 #include "app/modewindowtable.h"
 #include "app/regiontables.h"
 #include "app/servicetick.h"
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 
 #include <QTest>
 

@@ -5,7 +5,8 @@
 #include "app/keyfocus.h"
 #include "app/linkwatch.h"
 #include "app/ovkformmain.h"
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
+#include "screens/common/screenregions.h"
 #include "fakeinstrument.h"
 
 #include <QDir>

@@ -1,7 +1,8 @@
 // The shared tables: the values the screens rely on, every picture they name is really
 // compiled in at the size its key expects, and every style sheet parses.
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
+#include "screens/common/screenregions.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "generator/ovkformsg.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 

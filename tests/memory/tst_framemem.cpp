@@ -6,8 +6,8 @@
 #include "ui_framemem.h"
 #include "ui_framememwarn.h"
 
-#include "app/packetbuffers.h"
-#include "app/sharedstyles.h"
+#include "link/packetbuffers.h"
+#include "widgets/sharedstyles.h"
 #include "memory/ovkframemem.h"
 #include "memory/ovkframememwarn.h"
 

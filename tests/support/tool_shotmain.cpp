@@ -7,7 +7,7 @@
 // settings file is touched.
 
 #include "app/ovkformmain.h"
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "fakeinstrument.h"
 
 #include <QApplication>

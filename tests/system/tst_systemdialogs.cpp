@@ -3,7 +3,7 @@
 // "Param/Sys.ini" and what Close leaves alone, the factory reset's files, and the input that
 // reaches the main window.
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "calculator/ovkformcalculator.h"
 #include "settings/settingsdefaults.h"
 #include "system/ovkframesysbatt.h"

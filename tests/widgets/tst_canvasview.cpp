@@ -1,7 +1,7 @@
 // CanvasView: the background picture it paints (scaled, changed, removed) and the painter it
 // lends to the graph through paintEven, checked on the pixels of an offscreen grab.
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "widgets/canvasview.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 // Timing is checked only from below (a hide never comes early), so a slow machine cannot
 // make these tests fail.
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "widgets/formclip.h"
 
 #include <QElapsedTimer>

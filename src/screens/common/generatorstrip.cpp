@@ -3,7 +3,7 @@
 #include "screens/common/linkcommand.h"
 #include "widgets/widgetpictures.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "generator/ovkformsg.h"
 #include "settings/inifile.h"
 

@@ -5,7 +5,7 @@
 #include "screens/common/screenregions.h"
 #include "widgets/widgetpictures.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 
 #include <QDebug>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // the channel keys' pictures and its screen regions. A screen derives from it and adds its
 // graphs, keys and roles.
 
-#include "app/modewindow.h"
+#include "screens/common/modewindow.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "screens/fft/ovkformfft.h"
 
-#include "app/packetbuffers.h"
+#include "link/packetbuffers.h"
 
 #include <QLabel>
 

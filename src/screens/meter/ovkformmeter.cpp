@@ -1,6 +1,6 @@
 #include "screens/meter/ovkformmeter.h"
 
-#include "app/packetbuffers.h"
+#include "link/packetbuffers.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "screens/rt60/ovkformrt60.h"
 
-#include "app/packetbuffers.h"
+#include "link/packetbuffers.h"
 #include "link/streamdata.h"
 
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "screens/rta/rtacommands.h"
 #include "screens/rta/rtaregions.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "generator/ovkformsg.h"
 #include "settings/inifile.h"
 

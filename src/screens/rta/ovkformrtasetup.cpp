@@ -1,6 +1,6 @@
 #include "screens/rta/ovkformrtasetup.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "screens/rta/ovkframerta.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "link/udpsocket.h"
 #include "screens/common/spectrumscale.h"
 #include "widgets/formclip.h"

@@ -1,6 +1,6 @@
 #include "screens/rta/ovkframertasubsum.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "screens/common/spectrumscale.h"
 #include "widgets/formclip.h"
 

@@ -3,7 +3,7 @@
 #include "screens/rta/rtaaxes.h"
 #include "screens/rta/rtabands.h"
 
-#include "app/packetbuffers.h"
+#include "link/packetbuffers.h"
 
 #include "ui_formrta.h"
 

@@ -4,7 +4,7 @@
 
 #include "linkprobe.h"
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "generator/ovkformsg.h"
 #include "screens/common/generatorstrip.h"
 #include "settings/inifile.h"

@@ -5,8 +5,8 @@
 
 #include "../common/linkprobe.h"
 
-#include "app/packetbuffers.h"
-#include "app/sharedstyles.h"
+#include "link/packetbuffers.h"
+#include "widgets/sharedstyles.h"
 #include "screens/rta/ovkformrta.h"
 #include "screens/rta/rtabands.h"
 #include "screens/rta/rtareadouts.h"

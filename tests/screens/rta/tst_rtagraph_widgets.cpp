@@ -3,7 +3,7 @@
 // tick, hidden graphs keeping their bars, the caption as plain text, the stored readings,
 // repaints coalesced into one, and the cursor command that a press sends.
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 #include "link/udpsocket.h"
 #include "screens/rta/ovkframerta.h"
 #include "screens/rta/ovkframertasubsum.h"

@@ -8,6 +8,7 @@
 #include "screens/rta/ovkformrtasetup.h"
 #include "screens/rta/ovkframerta.h"
 #include "screens/rta/ovkframertasubsum.h"
+#include "screens/common/screenregions.h"
 
 #include <QStackedWidget>
 

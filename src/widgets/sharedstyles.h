@@ -1,11 +1,10 @@
 #pragma once
 // The look every window shares: style sheets, the compiled-in pictures of the common keys,
-// the name tables of the generator and the RT60 filter, and the screen-region tables.
+// and the name tables of the generator and the RT60 filter.
 // All constants are made once at start and never change; read them by name.
 // They are ordinary globals, so do not read them from another global's initializer.
 
 #include <QString>
-#include <QVector>
 
 #include <cstddef>
 #include <cstdint>
@@ -75,20 +74,3 @@ const QString& tableEntry(const QString* table, std::size_t count, int index);
 template <std::size_t N> const QString& tableEntry(const QString (&table)[N], int index) {
     return tableEntry(table, N, index);
 }
-
-// ---- screen regions -----------------------------------------------------------------------
-
-// Arrow-key neighbours of one screen region (0: none).
-struct RegionNav {
-    int32_t region;
-    int32_t up;
-    int32_t down;
-    int32_t left;
-    int32_t right;
-};
-
-inline constexpr int kRegionCount = 8; // ids 1 to 7; entry 0 is not used
-// {x, y, w, h} of each region of the shown window, in the main window's coordinates.
-extern int32_t regionRects[kRegionCount][4];
-// Indexed by region id; sized by the main window, rewritten by the windows.
-extern QVector<RegionNav> regionNavTable;

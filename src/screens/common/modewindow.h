@@ -3,25 +3,12 @@
 // page: the nine mode windows and the calibration windows. The main window calls these roles
 // by window index; everything else a window offers is reached through its own class.
 
-#include <QWidget>
+#include "widgets/windowcallback.h"
 
-#include <cstdint>
+#include <QWidget>
 
 class QLabel;
 class QPushButton;
-
-// What a window tells the main window (passed by value to the notice function).
-struct WindowCallbackData {
-    int32_t kind = 0;     // 0 run state and generator status, 1 a region took the focus, 2 brightness
-    int32_t runState = 0; // kind 0: 0 stopped, nonzero running
-    int32_t sgStatus = 1; // kind 0: 0 On, 1 Off
-    int32_t region = 0;   // kind 1: region id 1 to 7
-    int32_t level = 0;    // kind 2: brightness 0 to 15
-};
-
-enum WindowNoticeKind : int32_t { NoticeRunState = 0, NoticeRegion = 1, NoticeBrightness = 2 };
-
-using WindowCallback = void (*)(WindowCallbackData);
 
 // The main window's top-bar widgets that every window sets pictures and texts on.
 struct TopBarWidgets {

@@ -1,7 +1,7 @@
 // The shared look: style sheets as the screens use them (\t is a tab, kept as written),
-// the picture and name tables, and the screen-region tables.
+// the picture and name tables.
 
-#include "app/sharedstyles.h"
+#include "widgets/sharedstyles.h"
 
 #include <QDebug>
 
@@ -145,8 +145,3 @@ const QString sgWaveformNames[kSgWaveformCount] = {QStringLiteral("Sweep"),     
 const QString filterModeNames[kFilterModeCount] = {QStringLiteral("Flat"), QStringLiteral("A-Wtd"),
                                                    QStringLiteral("B-Wtd"), QStringLiteral("C-Wtd"),
                                                    QStringLiteral("1 Ocatve")};
-
-// ---- screen regions ----
-
-int32_t regionRects[kRegionCount][4] = {};
-QVector<RegionNav> regionNavTable;

@@ -1,4 +1,4 @@
-#include "app/packetbuffers.h"
+#include "link/packetbuffers.h"
 
 #include <cstring>
 
