@@ -29,13 +29,17 @@ ip -n "$ns" addr add 192.168.7.1/24 dev veth0
 ip -n "$ns" link set veth0 up
 ip -n "$ns" link set veth1 up
 
-# A free display number.
-d=90
-while [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ]; do d=$((d + 1)); done
-ip netns exec "$ns" Xvfb ":$d" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to us, so real runs started side by
+# side never race for one.
+dfile=$(mktemp)
+exec 3>"$dfile"
+ip netns exec "$ns" Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
 xpid=$!
-for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$d" ] && break; sleep 0.1; done
-[ -e "/tmp/.X11-unix/X$d" ] || { echo "Xvfb did not start"; exit 1; }
+exec 3>&-
+d=""
+for _ in $(seq 1 100); do d=$(tr -dc '0-9' <"$dfile"); [ -n "$d" ] && [ -e "/tmp/.X11-unix/X$d" ] && break; sleep 0.1; done
+rm -f "$dfile"
+[ -n "$d" ] && [ -e "/tmp/.X11-unix/X$d" ] || { echo "Xvfb did not start"; exit 1; }
 
 ip netns exec "$ns" env DISPLAY=":$d" QT_QPA_PLATFORM=xcb KMO8_PANEL="$program" KMO8_REALRUN_NETNS="$ns" \
   timeout 500 "$driver"
