@@ -32,6 +32,11 @@
 //                            plot background: foreground border (2 pixels with thick), dotted
 //                            lines between the divisions, solid centre axes with ticks (axes)
 //   ramp[:<middle colour>]   horizontal colour ramp from background (left) to foreground (right)
+//   levels:<dashed rows>:<solid rows>:<tick x>:<tick step>:<ticks>
+//                            level-scale background: 1-pixel lines from x = 2 to the right edge
+//                            in the comma-separated rows, dashed (2 on, 2 off) or solid, and
+//                            tick marks under the plot at tick x + i * tick step (rows h-8, h-7
+//                            and h-4, h-3; the middle tick also h-6, h-5)
 //
 // Labels are ignored by battery, arrow, chevron, gauge and ramp.
 
@@ -509,6 +514,42 @@ bool drawGrid(QPainter& p, const Picture& pic) {
     return true;
 }
 
+// Comma-separated rows inside the picture; false for anything else ("-" for none).
+bool rowList(const Picture& pic, int index, QList<int>& rows) {
+    if (index >= pic.params.size()) return false;
+    if (pic.params[index] == QLatin1String("-")) return true;
+    for (const QString& r : pic.params[index].split(QLatin1Char(','))) {
+        bool ok = false;
+        const int row = r.toInt(&ok);
+        if (!ok || row < 0 || row >= pic.height) return false;
+        rows << row;
+    }
+    return true;
+}
+
+bool drawLevels(QPainter& p, const Picture& pic) {
+    QList<int> dashed, solid;
+    int tickX = 0, tickStep = 0, ticks = 0;
+    if (pic.params.size() != 5 || !rowList(pic, 0, dashed) || !rowList(pic, 1, solid) ||
+        !intParam(pic, 2, 0, pic.width - 1, tickX) || !intParam(pic, 3, 1, pic.width, tickStep) ||
+        !intParam(pic, 4, 0, pic.width, ticks) || pic.height < 9)
+        return false;
+    p.setPen(pic.foreground);
+    for (int y : dashed)
+        for (int x = 2; x < pic.width; x += 4)
+            p.drawLine(x, y, qMin(x + 1, pic.width - 1), y);
+    for (int y : solid)
+        p.drawLine(2, y, pic.width - 1, y);
+    const int h = pic.height;
+    for (int i = 0; i < ticks; ++i) {
+        const int x = tickX + i * tickStep;
+        p.drawLine(x, h - 8, x, h - 7);
+        p.drawLine(x, h - 4, x, h - 3);
+        if (i == ticks / 2) p.drawLine(x, h - 6, x, h - 5);
+    }
+    return true;
+}
+
 bool drawRamp(QPainter& p, const Picture& pic) {
     if (pic.params.size() > 1) return false;
     QLinearGradient ramp(0, 0, pic.width, 0);
@@ -534,7 +575,7 @@ const Shape kShapes[] = {
     {"clip", drawClip, true},       {"wave", drawWave, true},        {"speaker", drawSpeaker, true},
     {"channel", drawChannel, true}, {"battery", drawBattery, false}, {"arrow", drawArrow, false},
     {"chevron", drawChevron, true}, {"gauge", drawGauge, false},     {"grid", drawGrid, false},
-    {"ramp", drawRamp, false},
+    {"ramp", drawRamp, false},      {"levels", drawLevels, false},
 };
 
 const Shape* findShape(const QString& name) {

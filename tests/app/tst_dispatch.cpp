@@ -107,8 +107,8 @@ void TstDispatch::packets_data() {
     row("17/3 the first report is forwarded even when it says 3", {open(2)}, P(17, 3, bytes({3})), {},
         {"FFT.setSDStatus(3)"});
     row("17/3 state 4 out of range", {open(2)}, P(17, 3, bytes({4})), {}, {});
-    row("17/112 clip state to the shown window", {open(7), open(9)}, P(17, 112, bytes({3})), {},
-        {"Leq.setClipIndicator(3)"});
+    row("17/112 clip state to the shown window", {open(7), open(9), P(9, 15, le32({1}))},
+        P(17, 112, bytes({3})), {}, {"Leq.clip1=1", "Leq.clip2=2"});
     row("17/112 before any mode was entered", none, P(17, 112, bytes({1})), {}, {});
     row("17/112 clip state 6 out of range", {open(7)}, P(17, 112, bytes({6})), {}, {});
     row("17/4 opens the clock dialog", none, P(17, 4, bytes({24, 20, 3, 9, 21, 5}) + zeros(26)), {},
@@ -530,33 +530,56 @@ void TstDispatch::packets_data() {
 
     // ---- Leq (9) ----
     const QList<Packet> leq = {open(9)};
-    row("9/2 again: hand-over, then the screen", leq, open(9), {},
-        {"Leq.setDeviceSettings(0,0,0,0)", "Leq.setDeviceStatus(0,0,0)", "Leq.setSGState(0,0,0,0,0)",
-         "Leq.clearFrames", "Leq.setActive(0)", "Leq.setActive(1)", "Leq.enterScreen", "Leq.setSGOn(0)",
-         "Leq.setRunning(0)"});
-    row("9/6 duration and weighting", leq, P(9, 6, le32({48, 30, 59, 1})),
-        {"scaleValues[0]=48", "scaleValues[1]=30", "scaleValues[2]=59", "setupValues[3]=1"}, {});
-    row("9/6 minutes 60 out of range", leq, P(9, 6, le32({1, 60, 0, 0})), {"scaleValues[0]=1"}, {});
-    row("9/7 readouts and the elapsed time", leq, P(9, 7, readouts4() + field("00:01:02", 10)),
-        kKeptReadouts4 + QStringList{"extraText=00:01:02"},
-        readoutCalls("Leq") + QStringList{"Leq.setElapsedTText(\"00:01:02\")"});
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    row("9/2 again: the Leq setup and status kept since reach the window",
+        {open(9), P(9, 6, le32({1, 2, 3, 2})), P(9, 14, le32({3}) + bytes({1, 0}))}, open(9), {},
+        {"Leq.setup=B-Wtd,01:02:03", "Leq.range=3", "Leq.channels=1,0"});
+    row("9/2 first: nothing reported yet, the window's own start values", none, open(9), {},
+        {"Leq.bars1=-256,-256", "Leq.bars2=-256,-256", "Leq.max1=-256,-256", "Leq.max2=-256,-256",
+         "Leq.maxText1=<font color=yellow>- - -", "Leq.maxText2=<font color=yellow>- - -", "Leq.clip1=0",
+         "Leq.clip2=0", "Leq.readouts=1234|12.34|1|1", "Leq.elapsed=00:00:00", "Leq.setup=Flat,00:00:00",
+         "Leq.range=7", "Leq.channels=1,1", "Leq.running=0", "Leq.sg=0,1,0",
+         "Leq.sgFreqText=", "Leq.panelWaveform=0", "Main.active=8"});
+    row("9/6 duration and weighting wait for the next opening", leq, P(9, 6, le32({48, 30, 59, 1})),
+        {"leq.setup=48,30,59,1,1"}, {});
+    row("9/6 minutes 60 out of range: the rest is kept", leq, P(9, 6, le32({1, 60, 0, 0})),
+        {"leq.setup=1,0,0,0,1"}, {});
+    row("9/6 leaves the slots of other modes alone", leq, P(9, 6, le32({2, 3, 4, 3})),
+        {"leq.setup=2,3,4,3,1"}, {});
+    row("9/7 only the elapsed time reaches the screen", leq, P(9, 7, readouts4() + field("00:01:02", 10)),
+        kKeptReadouts4 + QStringList{"extraText=00:01:02"}, {"Leq.elapsed=00:01:02"});
     row("9/7 the elapsed time cut off", leq, P(9, 7, readouts4() + "00:01"), {}, {});
-    row("9/14 status", leq, P(9, 14, le32({8}) + bytes({1, 1})),
-        {"rangeIndex=8", "ch1Enabled=1", "ch2Enabled=1"}, {});
-    row("9/14 range 9 out of range", leq, P(9, 14, le32({9}) + bytes({0, 0})), {}, {});
-    row("9/15 running", leq, P(9, 15, le32({1})), {}, {"Leq.setRunning(1)"});
+    row("9/7 an elapsed time of 10 characters without its NUL", leq, P(9, 7, readouts4() + "0123456789"),
+        kKeptReadouts4 + QStringList{"extraText=0123456789"}, {"Leq.elapsed=0123456789"});
+    row("9/14 status waits for the next opening", leq, P(9, 14, le32({8}) + bytes({0, 1})),
+        {"leq.status=8,0,1,1"}, {});
+    row("9/14 range 9 out of range: the flags are kept", leq, P(9, 14, le32({9}) + bytes({0, 0})),
+        {"leq.status=7,0,0,1"}, {});
+    row("9/15 running", leq, P(9, 15, le32({1})), {}, {"Leq.running=1"});
+    row("9/15 before the window exists", none, P(9, 15, le32({1})), {}, {});
     row("9/40 generator state", leq, P(9, 40, le32({5, 0, 1, 30, 40})), {"sgState=5,0,1,30,40"},
-        {"Leq.setSGState(5,0,1,30,40)"});
-    row("9/42 generator frequency text", leq, P(9, 42, field("Flat", 20)), {},
-        {"Leq.setSGFreqText(\"Flat\")"});
-    row("9/67 status 1 switches off", leq, P(9, 67, le32({1})), {"sgState=0,1,0,0,0"}, {"Leq.setSGOn(0)"});
-    row("9/67 status 9 out of range", leq, P(9, 67, le32({9})), {}, {});
-    row("9/97 generator record", leq, P(9, 97, sgRecord("5")), {}, {"Leq.applySGDeviceSettings(\"5\")"});
-    row("9/99 channel-1 bars", leq, P(9, 99, bands11(10)), {}, {"Leq.setBarValues(0,10,20)"});
-    row("9/100 channel-2 bars", leq, P(9, 100, bands11(-256)), {}, {"Leq.setBarValues(1,-256,-246)"});
-    row("9/101 channel-1 maxima", leq, P(9, 101, bands11(1.5)), {}, {"Leq.setMaxValues(0,1.5,11.5)"});
-    row("9/102 channel-2 maxima", leq, P(9, 102, bands11(2)), {}, {"Leq.setMaxValues(1,2,12)"});
+        {"Leq.sg=5,0,40", "Leq.sgFreqText=20 KHz"});
+    row("9/42 generator frequency text", leq, P(9, 42, field("Flat", 20)), {}, {"Leq.sgFreqText=Flat"});
+    row("9/67 status 0 switches on", leq, P(9, 67, le32({0})), {}, {"Leq.sg=0,0,0"});
+    row("9/67 status 1 switches off", {open(9), P(9, 67, le32({0}))}, P(9, 67, le32({1})),
+        {"sgState=0,1,0,0,0"}, {"Leq.sg=0,1,0"});
+    row("9/67 any other status is Off too", {open(9), P(9, 67, le32({0}))}, P(9, 67, le32({9})),
+        {"sgState=0,1,0,0,0"}, {"Leq.sg=0,1,0"});
+    row("9/67 too short", {open(9), P(9, 67, le32({0}))}, P(9, 67), {}, {});
+    row("9/97 generator record to the panel", leq, P(9, 97, sgRecord("5")), {}, {"Leq.panelWaveform=5"});
+    row("9/99 channel-1 bars", leq, P(9, 99, bands11(10)), {}, {"Leq.bars1=10,20"});
+    row("9/100 channel-2 bars", leq, P(9, 100, bands11(-5)), {}, {"Leq.bars2=-5,5"});
+    row("9/101 channel-1 maxima, the box shows bar 5", leq, P(9, 101, bands11(1.5)), {},
+        {"Leq.max1=1.5,11.5", "Leq.maxText1=<font color=yellow>6.5"});
+    row("9/102 channel-2 maxima", leq, P(9, 102, bands11(2)), {},
+        {"Leq.max2=2,12", "Leq.maxText2=<font color=yellow>7.0"});
+    row("9/99 a level that is not a number counts as none", leq, P(9, 99, f64({nan}) + bands11(10).mid(8)),
+        {}, {"Leq.bars1=-256,20"});
+    row("9/101 a maximum that is not a number shows none", {open(9), P(9, 101, bands11(1))},
+        P(9, 101, bands11(1).left(40) + f64({nan}) + bands11(1).mid(48)), {},
+        {"Leq.maxText1=<font color=yellow>- - -"});
     row("9/99 too short", leq, P(9, 99, bands11(10).left(87)), {}, {});
+    row("9/99 before the window exists", none, P(9, 99, bands11(10)), {}, {});
 }
 
 void TstDispatch::packets() {

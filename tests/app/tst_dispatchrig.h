@@ -15,6 +15,8 @@
 #include "link/linkframe.h"
 #include "screens/common/generatorstrip.h"
 #include "screens/fft/ovkformfft.h"
+#include "screens/leq/ovkformleq.h"
+#include "screens/leq/ovkframeleq.h"
 #include "screens/modewindowstub.h"
 #include "screens/rt60/ovkformrt60.h"
 #include "screens/rta/ovkformrta.h"
@@ -137,6 +139,18 @@ inline State keptState(const ovkFormMain& m) {
     for (uint8_t u : s.rtaMemoryUsed)
         used += QString::number(u);
     out["rtaMemoryUsed"] = used;
+    const LeqDeviceState& leq = s.leq;
+    out["leq.setup"] = QStringLiteral("%1,%2,%3,%4,%5")
+                           .arg(leq.durationHour)
+                           .arg(leq.durationMinute)
+                           .arg(leq.durationSecond)
+                           .arg(leq.weighting)
+                           .arg(leq.settingsReceived);
+    out["leq.status"] = QStringLiteral("%1,%2,%3,%4")
+                            .arg(leq.rangeIndex)
+                            .arg(leq.ch1Enabled)
+                            .arg(leq.ch2Enabled)
+                            .arg(leq.statusReceived);
 
     for (int i = 0; i < kReadoutTextCount; ++i)
         out[QStringLiteral("readoutTexts[%1]").arg(i)] = text(readoutTexts[i], kReadoutTextSize);
@@ -208,6 +222,30 @@ inline State effects(const ovkFormMain& m) {
         out["RTA.ch2dB"] = rta->form().labelCh2dB->text();
         out["RTA.ch1Freq"] = rta->form().labelCh1Freq->text();
         out["RTA.panelWaveform"] = QString::number(rta->generatorPanel()->shownWaveform());
+    }
+    if (auto* leq = qobject_cast<ovkFormLeq*>(m.windowAt(WindowLeq))) {
+        const GeneratorStrip* g = leq->generatorStrip();
+        const Ui_FormLeq& f = leq->form();
+        for (int ch : {1, 2}) {
+            const ovkFrameLeq* graph = leq->channelGraph(ch);
+            const QString n = QString::number(ch);
+            out["Leq.bars" + n] = QStringLiteral("%1,%2").arg(graph->barValue(0)).arg(graph->barValue(10));
+            out["Leq.max" + n] = QStringLiteral("%1,%2").arg(graph->maxValue(0)).arg(graph->maxValue(10));
+            out["Leq.maxText" + n] = graph->maxLabel()->text();
+            out["Leq.clip" + n] = QString::number(graph->clipState());
+        }
+        out["Leq.readouts"] = QStringList{f.labelCh1dB->text(), f.labelCh1Freq->text(), f.labelCh2dB->text(),
+                                          f.labelCh2Freq->text()}
+                                  .join(QLatin1Char('|'));
+        out["Leq.elapsed"] = f.labelElapsedT->text();
+        out["Leq.setup"] = f.labelCh1Weighting->text() + QLatin1Char(',') + f.labelDurationT->text();
+        out["Leq.range"] = QString::number(leq->rangeIndex());
+        out["Leq.channels"] =
+            QStringLiteral("%1,%2").arg(leq->isChannelEnabled(1)).arg(leq->isChannelEnabled(2));
+        out["Leq.running"] = QString::number(leq->isRunning());
+        out["Leq.sg"] = QStringLiteral("%1,%2,%3").arg(g->waveform()).arg(g->status()).arg(g->level());
+        out["Leq.sgFreqText"] = f.lineEditSGFreq->text();
+        out["Leq.panelWaveform"] = QString::number(leq->generatorPanel()->shownWaveform());
     }
     out["Main.time"] = m.pushButtonTime->text();
     out["Main.active"] = QString::number(activeWindowIndex);
