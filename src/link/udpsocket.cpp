@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QNetworkDatagram>
 
+#include <algorithm>
 #include <cstring>
 
 _StreamData receivedPacket;
@@ -93,24 +94,32 @@ void UdpSocket::readPendingDatagrams()
     }
 }
 
+// The bytes of a datagram are taken in spans, not one by one: outside a frame the next start
+// byte is searched for, and the payload is copied and checked as far as this datagram holds
+// it. A frame may still end at any byte of any datagram (inside its length bytes too): the
+// state between calls is the same as a byte-by-byte reader keeps.
 void UdpSocket::parseFrames(const unsigned char* data, int size)
 {
-    for (int i = 0; i < size; ++i) {
-        const unsigned char b = data[i];
+    if (size <= 0) return;
+    const unsigned char* p = data;
+    const unsigned char* const end = data + size;
+    while (p < end) {
         if (!inFrame) {
-            if (b == LinkFrame::kStartByte) {
-                inFrame = 1;
-                allSize = 0;
-                saveIndex = 0;
-                lengthBytesSeen = 0;
-            } else {
-                qDebug("last error [%x][%c]!!\n", unsigned(b), (b >= 0x20 && b < 0x7f) ? char(b) : '.');
-            }
+            const void* found = std::memchr(p, LinkFrame::kStartByte, size_t(end - p));
+            const auto* start = found ? static_cast<const unsigned char*>(found) : end;
+            for (; p < start; ++p)
+                qDebug("last error [%x][%c]!!\n", unsigned(*p), (*p >= 0x20 && *p < 0x7f) ? char(*p) : '.');
+            if (p == end) break;
+            ++p;
+            inFrame = 1;
+            allSize = 0;
+            saveIndex = 0;
+            lengthBytesSeen = 0;
             continue;
         }
         if (allSize == 0) {
             checkSum = 0;
-            lengthBytes[lengthBytesSeen++] = b;
+            lengthBytes[lengthBytesSeen++] = *p++;
             if (lengthBytesSeen < 4)
                 continue;
             const int32_t n = readLe32(lengthBytes);
@@ -125,13 +134,17 @@ void UdpSocket::parseFrames(const unsigned char* data, int size)
             continue;
         }
         if (saveIndex < allSize) {
-            receiveBuffer[saveIndex++] = b;
-            checkSum ^= b;
+            const int span = std::min(allSize - saveIndex, int(end - p));
+            std::memcpy(receiveBuffer + saveIndex, p, size_t(span));
+            checkSum ^= LinkFrame::checkByte(p, span);
+            saveIndex += span;
+            p += span;
             continue;
         }
-        receiveBuffer[saveIndex] = b;
+        const unsigned char check = *p++;
+        receiveBuffer[saveIndex] = check;
         inFrame = 0;
-        deliver(b);
+        deliver(check);
         allSize = 0;
     }
 }
