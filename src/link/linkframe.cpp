@@ -8,8 +8,7 @@
 
 namespace LinkFrame {
 
-unsigned char checkByte(const unsigned char* payload, int size)
-{
+unsigned char checkByte(const unsigned char* payload, int size) {
     // Eight bytes at a time in four independent lanes (a 51 KB record is checked at memory
     // speed, not a byte per step). XOR does not care where a byte sits in its word, so the
     // lanes fold down to one byte at the end; memcpy loads keep any alignment legal.
@@ -36,10 +35,8 @@ unsigned char checkByte(const unsigned char* payload, int size)
     return check;
 }
 
-QByteArray build(const unsigned char* payload, int size)
-{
-    if (size <= 0)
-        return {};
+QByteArray build(const unsigned char* payload, int size) {
+    if (size <= 0) return {};
     QByteArray frame(size + kOverhead, Qt::Uninitialized);
     auto* out = reinterpret_cast<unsigned char*>(frame.data());
     out[0] = kStartByte;
@@ -51,16 +48,13 @@ QByteArray build(const unsigned char* payload, int size)
 
 } // namespace LinkFrame
 
-int fillCommand(_StreamData& record, int mode, int code, const void* data, int n)
-{
+int fillCommand(_StreamData& record, int mode, int code, const void* data, int n) {
     n = std::clamp(n, 0, kStreamDataSize);
-    if (!data)
-        n = 0;
+    if (!data) n = 0;
     record.head = kStreamHead;
     record.mode = mode;
     record.code = code;
     record.length = kStreamHeaderSize + n;
-    if (n > 0)
-        std::memcpy(record.data, data, size_t(n));
+    if (n > 0) std::memcpy(record.data, data, size_t(n));
     return kStreamHeaderSize + n;
 }

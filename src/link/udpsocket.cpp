@@ -15,8 +15,7 @@ UdpSocket* udpSocket = nullptr;
 // The header fields are little-endian on the wire; the record keeps host integers.
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the record is framed as it lies in memory");
 
-LinkConfig LinkConfig::instrument()
-{
+LinkConfig LinkConfig::instrument() {
     LinkConfig c;
     c.target = QHostAddress(QStringLiteral("192.168.7.255"));
     c.targetPort = 44444;
@@ -26,8 +25,7 @@ LinkConfig LinkConfig::instrument()
     return c;
 }
 
-LinkConfig LinkConfig::loopback(quint16 localPort, quint16 targetPort)
-{
+LinkConfig LinkConfig::loopback(quint16 localPort, quint16 targetPort) {
     LinkConfig c;
     c.target = QHostAddress(QHostAddress::LocalHost);
     c.targetPort = targetPort;
@@ -37,8 +35,7 @@ LinkConfig LinkConfig::loopback(quint16 localPort, quint16 targetPort)
     return c;
 }
 
-UdpSocket::UdpSocket(QObject* parent, const LinkConfig& config) : QUdpSocket(parent), linkConfig(config)
-{
+UdpSocket::UdpSocket(QObject* parent, const LinkConfig& config) : QUdpSocket(parent), linkConfig(config) {
     bindOk = 1;
     // Exclusive: a second copy of the program must fail here.
     if (!bind(QHostAddress(QHostAddress::AnyIPv4), linkConfig.localPort, QUdpSocket::DontShareAddress))
@@ -48,8 +45,7 @@ UdpSocket::UdpSocket(QObject* parent, const LinkConfig& config) : QUdpSocket(par
     connect(this, &QUdpSocket::readyRead, this, &UdpSocket::readPendingDatagrams);
 }
 
-void UdpSocket::resetReceiver()
-{
+void UdpSocket::resetReceiver() {
     saveIndex = 0;
     inFrame = 0;
     allSize = 0;
@@ -57,34 +53,26 @@ void UdpSocket::resetReceiver()
     checkSum = 0;
 }
 
-void UdpSocket::sendMessage(unsigned char* pSendBuffer, int size)
-{
-    if (size <= 0 || !pSendBuffer)
-        return;
-    if (size > kStreamRecordSize)
-        size = kStreamRecordSize;
+void UdpSocket::sendMessage(unsigned char* pSendBuffer, int size) {
+    if (size <= 0 || !pSendBuffer) return;
+    if (size > kStreamRecordSize) size = kStreamRecordSize;
     const QByteArray frame = LinkFrame::build(pSendBuffer, size);
     writeDatagram(frame, linkConfig.target, linkConfig.targetPort);
 }
 
-void UdpSocket::readPendingDatagrams()
-{
+void UdpSocket::readPendingDatagrams() {
     while (hasPendingDatagrams()) {
         const qint64 size = pendingDatagramSize();
-        if (size < 0)
-            break;
-        if (datagram.size() < size)
-            datagram.resize(size);
+        if (size < 0) break;
+        if (datagram.size() < size) datagram.resize(size);
         QHostAddress sender;
         const qint64 got = readDatagram(datagram.data(), size, &sender);
-        if (got < 0)
-            continue;
+        if (got < 0) continue;
         // Only the instrument's subnet may talk to us.
         if (sender.protocol() == QAbstractSocket::IPv6Protocol) {
             bool ok = false;
             const quint32 v4 = sender.toIPv4Address(&ok);
-            if (ok)
-                sender = QHostAddress(v4);
+            if (ok) sender = QHostAddress(v4);
         }
         if (!sender.isInSubnet(linkConfig.acceptSubnet, linkConfig.acceptPrefix)) {
             qDebug("datagram from %s dropped: not in the instrument subnet", qPrintable(sender.toString()));
@@ -98,8 +86,7 @@ void UdpSocket::readPendingDatagrams()
 // byte is searched for, and the payload is copied and checked as far as this datagram holds
 // it. A frame may still end at any byte of any datagram (inside its length bytes too): the
 // state between calls is the same as a byte-by-byte reader keeps.
-void UdpSocket::parseFrames(const unsigned char* data, int size)
-{
+void UdpSocket::parseFrames(const unsigned char* data, int size) {
     if (size <= 0) return;
     const unsigned char* p = data;
     const unsigned char* const end = data + size;
@@ -120,8 +107,7 @@ void UdpSocket::parseFrames(const unsigned char* data, int size)
         if (allSize == 0) {
             checkSum = 0;
             lengthBytes[lengthBytesSeen++] = *p++;
-            if (lengthBytesSeen < 4)
-                continue;
+            if (lengthBytesSeen < 4) continue;
             const int32_t n = readLe32(lengthBytes);
             // A payload must hold the header, fit the record, and fit our buffer with its
             // check byte; anything else can never be delivered, so drop it before reading on.
@@ -149,11 +135,10 @@ void UdpSocket::parseFrames(const unsigned char* data, int size)
     }
 }
 
-void UdpSocket::deliver(unsigned char check)
-{
+void UdpSocket::deliver(unsigned char check) {
     if (check != checkSum) {
-        qDebug("checkSum error !![%d]check sum[%x][%x]allSize,[%d],saveIndex[%d] !!\n ", saveIndex, unsigned(check),
-               unsigned(checkSum), allSize, saveIndex);
+        qDebug("checkSum error !![%d]check sum[%x][%x]allSize,[%d],saveIndex[%d] !!\n ", saveIndex,
+               unsigned(check), unsigned(checkSum), allSize, saveIndex);
         return;
     }
     receivedPacket.head = readLe32(receiveBuffer);
