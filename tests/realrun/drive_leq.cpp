@@ -89,7 +89,7 @@ class DriveLeq : public QObject {
     }
     bool clickAt(QPoint p) { return Xdo::click(win, p.x(), p.y()); }
     QList<SentFrame> waitFor(int mode, int code, int count = 1) {
-        QTest::qWaitFor([&] { return inst->framesOf(mode, code).size() >= count; }, 3000);
+        (void)QTest::qWaitFor([&] { return inst->framesOf(mode, code).size() >= count; }, 5000);
         return inst->framesOf(mode, code);
     }
     void stream(int packets, int phase) {
@@ -206,16 +206,15 @@ class DriveLeq : public QObject {
         };
         inst->frames.clear();
         QVERIFY(click("pushButtonSet"));
-        QTest::qWait(500);
-        QVERIFY(dialogShown());
+        QVERIFY(QTest::qWaitFor(dialogShown, 5000));
         QVERIFY(clickAt(setup.value("pushButtonHourUp")));
         QVERIFY(Xdo::run({"key", "Escape"})); // the dialog holds the keyboard
-        QTest::qWait(400);
-        QVERIFY(!dialogShown());
+        QVERIFY(QTest::qWaitFor([&] { return !dialogShown(); }, 5000));
+        QTest::qWait(300); // a tick of the window's poll
         QVERIFY(inst->framesOf(9, 6).isEmpty());
 
         QVERIFY(click("pushButtonSet"));
-        QTest::qWait(500);
+        QVERIFY(QTest::qWaitFor(dialogShown, 5000));
         QVERIFY(clickAt(setup.value("pushButtonHourUp")));
         QVERIFY(clickAt(setup.value("pushButtonSecondDown")));
         QTest::qWait(200);
