@@ -10,7 +10,9 @@
 #include "screens/leq/ovkformleqsetup.h"
 #include "widgets/formclip.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <limits>
@@ -453,6 +455,45 @@ class TstLeqWindow : public QObject {
         QCOMPARE(f.ui().lineEditSGFreq->text(), QStringLiteral("20 KHz"));
         QCOMPARE(f.w->settings()->getInt("SG", "Setup2", -1), 60);
         QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(9, 38)}));
+    }
+
+    // Noise without a filter: the key is sent, the field says "Flat" and Setup5 keeps the index.
+    void generatorNoiseWithoutFilter() {
+        LeqFixture f;
+        f.w->setSGState(5, 0, 0, 3, 2);
+        QCOMPARE(f.ui().lineEditSGFreq->text(), QStringLiteral("Flat"));
+        QVERIFY(f.ui().pushButtonSGFreqUp->isHidden());
+        f.w->generatorStrip()->stepFrequency(false); // the key's own step, as a click would
+        QCOMPARE(f.ui().lineEditSGFreq->text(), QStringLiteral("Flat"));
+        QCOMPARE(f.w->settings()->getInt("SG", "Setup5", -1), 3);
+        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(9, 38)}));
+    }
+
+    // The form as built, before the window's own start: texts, sizes, no focus anywhere.
+    void formAsBuilt() {
+        QWidget window;
+        Ui_FormLeq ui;
+        ui.setupUi(&window);
+        QCOMPARE(window.objectName(), QStringLiteral("FormLeq"));
+        QCOMPARE(window.size(), QSize(480, 249));
+        QCOMPARE(keyTexts(ui, 1), (QStringList{"120", "110", "100", "90", "80"}));
+        QCOMPARE(keyTexts(ui, 2), (QStringList{"120", "110", "100", "90", "80"}));
+        QCOMPARE(ui.labelCh1dB->text(), QStringLiteral("1234"));
+        QCOMPARE(ui.labelCh1Freq->text(), QStringLiteral("12.34"));
+        QCOMPARE(ui.labelElapsedT->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(ui.labelDurationT->text(), QStringLiteral("00:00:00"));
+        for (QLabel* l : window.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^labelXGrid"))))
+            QCOMPARE(l->text(), QStringLiteral("1"));
+        QCOMPARE(window.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^labelXGrid"))).size(), 16);
+        for (QWidget* w : window.findChildren<QWidget*>())
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w))
+                QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!ui.lineEditSGFreq->isEnabled() && !ui.lineEditSGdB->isEnabled());
+        QVERIFY(ui.pushButtonSGFreqUp->autoRepeat());
+        QCOMPARE(ui.pushButtonSGdBDown->autoRepeatInterval(), 200);
+        window.show();
+        QCOMPARE(ui.widget->width() + 6 + ui.frame_5->width() + 4, 480);
+        QCOMPARE(ui.frame_5->x(), 356);
     }
 
     // Return: [Leq] and [SG] Status = 1 written and the whole file saved; stopped, cleared.
