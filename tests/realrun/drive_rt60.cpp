@@ -222,7 +222,9 @@ class DriveRt60 : public QObject {
         shot("noise");
         QVERIFY2(pixelsWhere(noise, graph1, isYellow) > 100, "the background-noise message");
         QVERIFY2(pixelsWhere(noise, graph2, isYellow) > 100, "on both channels");
+        // Packet 68 moves the run state and the Op key; the graphs take the state from 67.
         inst->sendPacket(3, 68, QByteArray::fromHex("020000000000000001"));
+        inst->sendPacket(3, 67, FakeInstrument::le32({2}));
         QTest::qWait(500);
         const QImage waiting = screen();
         shot("waiting");
@@ -244,17 +246,6 @@ class DriveRt60 : public QObject {
         QVERIFY2(pixelsWhere(curves, graph2, isGreen) > 3000, "channel 2's decay curve");
         QVERIFY2(pixelsWhere(curves, places.rect("frame_2"), isGreen) > 20, "channel 1's decay time");
 
-        // ---- the axis keys send their commands ----
-        inst->frames.clear();
-        const QRect axis = places.rect("framex");
-        QVERIFY(click(places.centre("pushButtonTimeSUp")));
-        QVERIFY(waitFor(3, 21));
-        QVERIFY(click(places.centre("pushButtonCh1YMax")));
-        QVERIFY(waitFor(3, 9));
-        QTest::qWait(300);
-        QVERIFY2(difference(screen(), curves, axis) > 0.05, "the time axis shows the next scale");
-        QCOMPARE(rt60Codes(), (QList<int>{21, 9}));
-
         // ---- the setup dialog: Escape sends nothing ----
         inst->frames.clear();
         QVERIFY(click(places.centre("pushButtonSet")));
@@ -267,7 +258,7 @@ class DriveRt60 : public QObject {
 
         // ---- File: the instrument's lists in the memory dialog; SAVE of a typed name ----
         const QImage beforeDialog = screen();
-        openFileDialog({"HALL_RT60.txt", "ROOM2"});
+        openFileDialog({"HAL_RT60.txt", "ROOM2"});
         shot("file");
         QVERIFY2(difference(screen(), beforeDialog, kDialog) > 0.3, "the dialog is up");
         QCOMPARE(sentOf(3, 49).first().data, QByteArray(1, '\0')); // "KMO8", the only place
@@ -292,14 +283,21 @@ class DriveRt60 : public QObject {
         QVERIFY(file.startsWith("[Setup]\nInputSource=0\nUnit=0\nFilterMode=4\nFilterFreq=5\nTrigger=1\n"));
         QVERIFY(file.contains("\n[Ch1]\n0=128.000000\n"));
 
-        // ---- LOAD: the PC copy shown until Return ----
-        inst->sendPacket(3, 67, FakeInstrument::le32({1})); // a new measurement drops the curves
-        QTest::qWait(400);
-        inst->sendPacket(3, 67, FakeInstrument::le32({4}));
-        QTest::qWait(400);
+        // ---- the axis keys send their commands ----
+        inst->frames.clear();
+        const QRect axis = places.rect("framex");
+        QVERIFY(click(places.centre("pushButtonTimeSUp")));
+        QVERIFY(waitFor(3, 21));
+        QVERIFY(click(places.centre("pushButtonCh1YMax")));
+        QVERIFY(waitFor(3, 9));
+        QTest::qWait(300);
         const QImage live = screen();
-        QVERIFY(pixelsWhere(live, graph1, isGreen) < 10);
-        openFileDialog({"ab1", "HALL_RT60.txt"});
+        QVERIFY2(difference(live, curves, axis) > 0.05, "the time axis shows the next scale");
+        QVERIFY2(pixelsWhere(live, graph1, isGreen) < 10, "a curve of the old time scale is gone");
+        QCOMPARE(rt60Codes(), (QList<int>{21, 9}));
+
+        // ---- LOAD: the PC copy shown until Return ----
+        openFileDialog({"ab1", "HAL_RT60.txt"});
         QVERIFY(Xdo::run(
             {"mousemove", "--window", win, QString::number(kModeBox.x()), QString::number(kModeBox.y())}));
         QVERIFY(Xdo::run({"click", "5"})); // the wheel steps SAVE -> LOAD

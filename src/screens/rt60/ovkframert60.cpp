@@ -200,25 +200,31 @@ void ovkFrameRt60::paintDraw(QPainter* painter) {
 void ovkFrameRt60::setTimeScale(int index) {
     if (index == timeScaleValue) return;
     timeScaleValue = index;
-    clearCurveData();
+    dropStaleCurve();
 }
 
 void ovkFrameRt60::setInputSource(int value) {
     if (value == inputSource) return;
     inputSource = value;
-    clearCurveData();
+    dropStaleCurve();
 }
 
 void ovkFrameRt60::setFilterMode(int value) {
     if (value == filterMode) return;
     filterMode = value;
-    clearCurveData();
+    dropStaleCurve();
 }
 
 void ovkFrameRt60::setFilterFreq(int value) {
     if (value == filterFreq) return;
     filterFreq = value;
+    dropStaleCurve();
+}
+
+void ovkFrameRt60::dropStaleCurve() {
+    // A curve measured with other settings is neither kept nor drawn: a SAVE writes what is shown.
     clearCurveData();
+    clearCurveLines();
 }
 
 // ---- stored values ------------------------------------------------------------------------

@@ -56,7 +56,7 @@ class ovkFrameRt60 : public CanvasView {
     // 0 none, 1 channel 1 clips, 2 channel 2 clips: the indicator shows on each refresh tick.
     void setClipIndicator(int state) { clipStateValue = state; }
 
-    // ---- settings whose change makes the curve data stale ----
+    // ---- settings whose change makes the curve stale: its data and lines go ----
     void setTimeScale(int index);
     void setInputSource(int value);
     void setFilterMode(int value);
@@ -110,6 +110,7 @@ class ovkFrameRt60 : public CanvasView {
   private:
     void init();
     void setStatePicture();
+    void dropStaleCurve();
     void showPicture(const char* name);
     void centreClip();
 

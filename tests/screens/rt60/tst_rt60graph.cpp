@@ -90,7 +90,7 @@ class TstRt60Graph : public QObject {
         r.graph->getTimeValues(&t[0], &t[1], &t[2], &t[3]);
         QCOMPARE(levels[10], cleared ? -256.0 : 100.0);
         QCOMPARE(t[3], cleared ? -256 : 4);
-        QCOMPARE(r.graph->drawnLines(), 320); // the drawn lines stay until the next curve
+        QCOMPARE(r.graph->drawnLines(), cleared ? 0 : 320); // nothing drawn that is not kept
     }
 
     void tallPlotsTakeTallPictures() {
