@@ -4,6 +4,7 @@
 // its own with a fresh "Param/Rt60_Setup.ini", and the fake instrument on loopback.
 
 #include "../common/linkprobe.h"
+#include "../common/windownotices.h"
 
 #include "link/packetbuffers.h"
 #include "screens/rt60/ovkformrt60.h"
@@ -21,23 +22,6 @@
 
 #include <cmath>
 #include <cstring>
-
-// Every notice the window gives the main window, oldest first.
-struct Rt60Notices {
-    static inline QList<WindowCallbackData> list;
-    static void record(WindowCallbackData d) { list << d; }
-    static QList<int> regions() {
-        QList<int> out;
-        for (const WindowCallbackData& d : list)
-            if (d.kind == 1) out << d.region;
-        return out;
-    }
-    static const WindowCallbackData* lastOfKind(int kind) {
-        for (int i = int(list.size()) - 1; i >= 0; --i)
-            if (list[i].kind == kind) return &list[i];
-        return nullptr;
-    }
-};
 
 // What the opener hands the window, as the main window kept it from packets 6, 8, 15 and 68.
 struct Rt60OpenerState {
@@ -82,14 +66,14 @@ struct Rt60Fixture {
             *b = new QPushButton(&main);
         title = new QLabel(&main);
         w = new ovkFormRt60(&main, {}, topBar, title);
-        w->setWindowCallback(&Rt60Notices::record);
+        w->setWindowCallback(&Notices::record);
         w->initialize();
         w->setSDStatus(1);
         w->paintFrames();
         main.show();
         open(state);
         probe.take();
-        Rt60Notices::list.clear();
+        Notices::list.clear();
     }
     ~Rt60Fixture() {
         delete w;

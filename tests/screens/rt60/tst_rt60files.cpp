@@ -5,6 +5,7 @@
 #include "rt60windowfixture.h"
 
 #include "memory/ovkframemem.h"
+#include "settings/filebytes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,14 +46,13 @@ ovkFrameMem* openDialog(Rt60Fixture& f, const QStringList& kmo8 = {}, const QStr
     return f.w->files()->fileDialog();
 }
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+// File, the instrument's list with `name`, LOAD of it, Ok, and the poll's tick.
+void loadListed(Rt60Fixture& f, const QString& name) {
+    ovkFrameMem* dlg = openDialog(f, {name});
+    dlg->comboBoxMode->setCurrentIndex(1);
+    emit dlg->tableWidgetKmo8->cellPressed(0, 0);
+    QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
+    f.tick();
 }
 
 bool anyMessageBoxShown() {
@@ -104,7 +104,7 @@ class TstRt60Files : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { Rt60Notices::list.clear(); }
+    void init() { Notices::list.clear(); }
 
     // ---- the File key -----------------------------------------------------------------------
 
@@ -124,7 +124,7 @@ class TstRt60Files : public QObject {
         QVERIFY(f.ui().pushButtonFile->isEnabled());
         QCOMPARE(dlg->pos(), QPoint(f.main.x() + 40, f.main.y() + 29));
         QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmdByte(3, 49, 0), cmdByte(3, 50, 0)}));
-        QCOMPARE(Rt60Notices::regions(), QList<int>{5});
+        QCOMPARE(Notices::regions(), QList<int>{5});
         listPacket(f.w, 2, {"a_RT60.txt", "b"});
         QCOMPARE(dlg->tableWidgetKmo8->item(0, 1)->text(), QStringLiteral("b"));
         QCOMPARE(f.w->isAnyDialogVisible(), 1);
@@ -144,7 +144,7 @@ class TstRt60Files : public QObject {
         QVERIFY(f.probe.take().isEmpty());
         QVERIFY(f.ui().pushButtonFile->isEnabled());
         QVERIFY(f.w->files()->fileDialog() == nullptr);
-        QCOMPARE(Rt60Notices::regions(), QList<int>{5});
+        QCOMPARE(Notices::regions(), QList<int>{5});
     }
 
     void fileKeyGivesUpWithoutAList() {
@@ -191,44 +191,24 @@ class TstRt60Files : public QObject {
         QTest::addColumn<int>("view");        // the stored view afterwards
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("pcFile"); // what the PC holds afterwards under the name
-        const QList<Cmd> ok = {cmd(3, 51, nameField("ROOM1")), cmd(3, 53)};
-        QTest::newRow("SAVE, a safe name") << "save"
-                                           << "ROOM1" << ok << 0 << ""
-                                           << "result";
-        QTest::newRow("SAVE, a name unsafe for a PC path")
-            << "save"
-            << "MY FILE" << QList<Cmd>{cmd(3, 51, nameField("MY FILE")), cmd(3, 53)} << 0 << ""
-            << "none";
-        QTest::newRow("SAVE onto a folder of that name")
-            << "save"
-            << "dir1" << QList<Cmd>{cmd(3, 51, nameField("dir1")), cmd(3, 53)} << 0 << ""
-            << "folder";
-        QTest::newRow("SAVE onto the memory list file")
-            << "save"
-            << "tmp.dat" << QList<Cmd>{cmd(3, 51, nameField("tmp.dat")), cmd(3, 53)} << 0 << ""
-            << "list";
-        QTest::newRow("LOAD, the PC holds a copy")
-            << "load"
-            << "hall" << QList<Cmd>{cmd(3, 51, nameField("hall")), cmd(3, 53)} << 1 << "file:hall"
-            << "result";
-        QTest::newRow("LOAD, a result only the instrument holds")
-            << "load"
-            << "ONLYHERE" << QList<Cmd>{cmd(3, 51, nameField("ONLYHERE")), cmd(3, 53)} << 0 << ""
-            << "none";
-        QTest::newRow("DELETE leaves the PC copy")
-            << "delete"
-            << "hall" << QList<Cmd>{cmd(3, 51, nameField("hall")), cmd(3, 53)} << 0 << ""
-            << "result";
-        QTest::newRow("Close") << "close"
-                               << "" << QList<Cmd>{cmd(3, 52)} << 0 << ""
-                               << "";
-        QTest::newRow("Escape") << "escape"
-                                << "" << QList<Cmd>{cmd(3, 52)} << 0 << ""
-                                << "";
-        QTest::newRow("SD card removed while chosen")
-            << "card"
-            << "" << QList<Cmd>{cmdByte(3, 49, 0), cmd(3, 52)} << 0 << ""
-            << "";
+        auto row = [](const char* title, const char* how, const char* name, const QList<Cmd>& sent, int view,
+                      const char* label, const char* pcFile) {
+            QTest::newRow(title) << QString(how) << QString(name) << sent << view << QString(label)
+                                 << QString(pcFile);
+        };
+        // A confirmed name: (3, 51) with it, then (3, 53).
+        auto confirmed = [](const char* name) { return QList<Cmd>{cmd(3, 51, nameField(name)), cmd(3, 53)}; };
+        row("SAVE, a safe name", "save", "ROOM1", confirmed("ROOM1"), 0, "", "result");
+        row("SAVE, a name unsafe for a PC path", "save", "MY FILE", confirmed("MY FILE"), 0, "", "none");
+        row("SAVE onto a folder of that name", "save", "dir1", confirmed("dir1"), 0, "", "folder");
+        row("SAVE onto the memory list file", "save", "tmp.dat", confirmed("tmp.dat"), 0, "", "list");
+        row("LOAD, the PC holds a copy", "load", "hall", confirmed("hall"), 1, "file:hall", "result");
+        row("LOAD, a result only the instrument holds", "load", "ONLYHERE", confirmed("ONLYHERE"), 0, "",
+            "none");
+        row("DELETE leaves the PC copy", "delete", "hall", confirmed("hall"), 0, "", "result");
+        row("Close", "close", "", {cmd(3, 52)}, 0, "", "");
+        row("Escape", "escape", "", {cmd(3, 52)}, 0, "", "");
+        row("SD card removed while chosen", "card", "", {cmdByte(3, 49, 0), cmd(3, 52)}, 0, "", "");
     }
     void dialogEndings() {
         QFETCH(QString, how);
@@ -238,8 +218,8 @@ class TstRt60Files : public QObject {
         f.w->setSDStatus(2);
         QVERIFY(writeRt60ResultFile(QStringLiteral("hall"), storedResult()) == Rt60WriteResult::Written);
         QVERIFY(QDir().mkdir(QStringLiteral("dir1")));
-        QVERIFY(writeAll(QStringLiteral("tmp.dat"), "Mem1_RTA.txt\n"));
-        const QByteArray hallBefore = readAll(QStringLiteral("hall"));
+        QVERIFY(writeBytes(QStringLiteral("tmp.dat"), "Mem1_RTA.txt\n"));
+        const QByteArray hallBefore = readBytes(QStringLiteral("hall"));
 
         // A SAVE onto a name the instrument lists is asked about first: those rows list none.
         const QStringList listed{"hall", "MY FILE", "ONLYHERE", "dir1", "tmp.dat"};
@@ -279,7 +259,7 @@ class TstRt60Files : public QObject {
         QVERIFY(f.graph(1)->isActive());
 
         if (pcFile == "result") {
-            const QByteArray text = readAll(name);
+            const QByteArray text = readBytes(name);
             QCOMPARE(text.count('\n'), kRt60ResultLineCount);
             if (name == "hall") QCOMPARE(text, hallBefore); // read or left, never rewritten
         } else if (pcFile == "none") {
@@ -287,7 +267,7 @@ class TstRt60Files : public QObject {
         } else if (pcFile == "folder") {
             QVERIFY(QFileInfo(name).isDir());
         } else if (pcFile == "list") {
-            QCOMPARE(readAll(name), QByteArray("Mem1_RTA.txt\n"));
+            QCOMPARE(readBytes(name), QByteArray("Mem1_RTA.txt\n"));
         }
         // The dialog's choices no longer reach the instrument.
         dlg->comboBoxMode->setCurrentIndex((operation + 1) % 3);
@@ -336,11 +316,7 @@ class TstRt60Files : public QObject {
         Rt60Fixture f(liveState());
         const QString live = setupOf(f.w);
         QVERIFY(writeRt60ResultFile(QStringLiteral("hall"), storedResult()) == Rt60WriteResult::Written);
-        ovkFrameMem* dlg = openDialog(f, {"hall"});
-        dlg->comboBoxMode->setCurrentIndex(1);
-        emit dlg->tableWidgetKmo8->cellPressed(0, 0);
-        QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
-        f.tick();
+        loadListed(f, QStringLiteral("hall"));
         QCOMPARE(f.w->shownView(), 1);
         QCOMPARE(setupOf(f.w), QStringLiteral("1,2,1,-1,1 ts 10 range 4"));
         QCOMPARE(f.ui().labelCh1Unit->text(), QStringLiteral("dBV"));
@@ -390,11 +366,7 @@ class TstRt60Files : public QObject {
         QVERIFY(writeRt60ResultFile(QStringLiteral("hall"), storedResult()) == Rt60WriteResult::Written);
         QVERIFY(writeRt60ResultFile(QStringLiteral("room"), other) == Rt60WriteResult::Written);
         for (const char* name : {"hall", "room"}) {
-            ovkFrameMem* dlg = openDialog(f, {QString::fromLatin1(name)});
-            dlg->comboBoxMode->setCurrentIndex(1);
-            emit dlg->tableWidgetKmo8->cellPressed(0, 0);
-            QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
-            f.tick();
+            loadListed(f, QString::fromLatin1(name));
         }
         QCOMPARE(f.title->text(), QStringLiteral("file:room"));
         QCOMPARE(f.w->timeScaleIndex(), 12);
@@ -406,11 +378,7 @@ class TstRt60Files : public QObject {
     void setupOkInTheStoredViewSendsTheLoadedSetup() {
         Rt60Fixture f(liveState());
         QVERIFY(writeRt60ResultFile(QStringLiteral("hall"), storedResult()) == Rt60WriteResult::Written);
-        ovkFrameMem* dlg = openDialog(f, {"hall"});
-        dlg->comboBoxMode->setCurrentIndex(1);
-        emit dlg->tableWidgetKmo8->cellPressed(0, 0);
-        QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
-        f.tick();
+        loadListed(f, QStringLiteral("hall"));
         f.probe.take();
         QTest::mouseClick(f.ui().pushButtonSet, Qt::LeftButton);
         QVERIFY(!f.w->setupDialogView()->comboBoxUnit->isEnabled());
@@ -442,11 +410,7 @@ class TstRt60Files : public QObject {
         Rt60Fixture f(liveState());
         const QString live = setupOf(f.w);
         QVERIFY(writeRt60ResultFile(QStringLiteral("hall"), storedResult()) == Rt60WriteResult::Written);
-        ovkFrameMem* dlg = openDialog(f, {"hall"});
-        dlg->comboBoxMode->setCurrentIndex(1);
-        emit dlg->tableWidgetKmo8->cellPressed(0, 0);
-        QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
-        f.tick();
+        loadListed(f, QStringLiteral("hall"));
         f.probe.take();
         f.w->setDeviceRunState(4, 0, false);
         QCOMPARE(f.w->shownView(), 0);
@@ -465,15 +429,11 @@ class TstRt60Files : public QObject {
         Rt60Fixture f(liveState());
         const QString live = setupOf(f.w);
         QVERIFY(writeRt60ResultFile(QStringLiteral("hall"), storedResult()) == Rt60WriteResult::Written);
-        ovkFrameMem* dlg = openDialog(f, {"hall"});
-        dlg->comboBoxMode->setCurrentIndex(1);
-        emit dlg->tableWidgetKmo8->cellPressed(0, 0);
-        QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
-        f.tick();
+        loadListed(f, QStringLiteral("hall"));
         QCOMPARE(f.w->shownView(), 1);
 
         f.w->leaveScreen(); // the main window's idle save
-        const QByteArray file = readAll(QStringLiteral("Param/Rt60_Setup.ini"));
+        const QByteArray file = readBytes(QStringLiteral("Param/Rt60_Setup.ini"));
         QVERIFY2(file.startsWith("[Setup]\nInputSource=0\nUnit=0\nFilterMode=4\nFilterFreq=5\nTrigger=0\n"
                                  "[Rt60]\nTimeScale=3\nMicRange=2\nLineRange=0\n"),
                  file.constData());
@@ -502,12 +462,8 @@ class TstRt60Files : public QObject {
         Rt60Fixture f(liveState());
         QByteArray text = rt60ResultText(storedResult());
         text = "[Setup]\n" + setupLines + text.mid(text.indexOf("[Time]"));
-        QVERIFY(writeAll(QStringLiteral("odd"), text));
-        ovkFrameMem* dlg = openDialog(f, {"odd"});
-        dlg->comboBoxMode->setCurrentIndex(1);
-        emit dlg->tableWidgetKmo8->cellPressed(0, 0);
-        QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
-        f.tick();
+        QVERIFY(writeBytes(QStringLiteral("odd"), text));
+        loadListed(f, QStringLiteral("odd"));
         QCOMPARE(f.w->shownView(), 1);
         QTEST(setupOf(f.w), "shown");
         // The keys go on without reading past their tables.

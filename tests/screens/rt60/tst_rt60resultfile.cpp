@@ -5,6 +5,7 @@
 #include "screens/rt60/rt60resultfile.h"
 
 #include "germannumeric.h"
+#include "settings/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,16 +31,6 @@ Rt60Result sample() {
         }
     }
     return r;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // A setup section with the given lines, a complete rest.
@@ -77,7 +68,7 @@ class TstRt60ResultFile : public QObject {
     void roundTrip() {
         const Rt60Result r = sample();
         QCOMPARE(writeRt60ResultFile(QStringLiteral("hall"), r), Rt60WriteResult::Written);
-        const QByteArray text = readAll(QStringLiteral("hall"));
+        const QByteArray text = readBytes(QStringLiteral("hall"));
         QCOMPARE(text.count('\n'), kRt60ResultLineCount);
         QVERIFY(!text.contains('\r'));
         QVERIFY(!text.contains(' '));
@@ -138,14 +129,14 @@ class TstRt60ResultFile : public QObject {
     void readerBounds() {
         QFETCH(QByteArray, setupLines);
         QFETCH(QList<int>, setup);
-        QVERIFY(writeAll(QStringLiteral("f"), withSetup(setupLines)));
+        QVERIFY(writeBytes(QStringLiteral("f"), withSetup(setupLines)));
         Rt60Result r{};
         QVERIFY(readRt60ResultFile(QStringLiteral("f"), &r));
         QCOMPARE(QList<int>(std::begin(r.setup), std::end(r.setup)), setup);
     }
 
     void missingKeys() {
-        QVERIFY(writeAll(QStringLiteral("f"), "[Setup]\nUnit=1\n[Time]\n[sCh2]\n3=7\n"));
+        QVERIFY(writeBytes(QStringLiteral("f"), "[Setup]\nUnit=1\n[Time]\n[sCh2]\n3=7\n"));
         Rt60Result r = sample();
         QVERIFY(readRt60ResultFile(QStringLiteral("f"), &r));
         QCOMPARE(r.setup[Rt60ResUnit], 1);
@@ -169,12 +160,12 @@ class TstRt60ResultFile : public QObject {
     void notAnRt60Result() {
         QFETCH(QByteArray, text);
         QVERIFY(!isRt60ResultText(text));
-        QVERIFY(writeAll(QStringLiteral("tmp.dat"), text));
+        QVERIFY(writeBytes(QStringLiteral("tmp.dat"), text));
         Rt60Result r = sample();
         QVERIFY(!readRt60ResultFile(QStringLiteral("tmp.dat"), &r));
         QCOMPARE(r.setup[Rt60ResTimeScale], 11);
         QCOMPARE(writeRt60ResultFile(QStringLiteral("tmp.dat"), Rt60Result{}), Rt60WriteResult::Refused);
-        QCOMPARE(readAll(QStringLiteral("tmp.dat")), text);
+        QCOMPARE(readBytes(QStringLiteral("tmp.dat")), text);
     }
 
     void folderOrLinkUnderTheName() {
@@ -194,7 +185,7 @@ class TstRt60ResultFile : public QObject {
     void anOlderResultIsReplaced() {
         QVERIFY(writeRt60ResultFile(QStringLiteral("hall"), Rt60Result{}) == Rt60WriteResult::Written);
         QCOMPARE(writeRt60ResultFile(QStringLiteral("hall"), sample()), Rt60WriteResult::Written);
-        QCOMPARE(readAll(QStringLiteral("hall")), rt60ResultText(sample()));
+        QCOMPARE(readBytes(QStringLiteral("hall")), rt60ResultText(sample()));
     }
 
     void aFileThatCannotBeWritten() {

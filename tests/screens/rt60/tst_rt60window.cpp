@@ -6,6 +6,7 @@
 
 #include "screens/common/generatorstrip.h"
 #include "screens/common/screenregions.h"
+#include "settings/filebytes.h"
 #include "screens/rt60/rt60layout.h"
 #include "widgets/formclip.h"
 
@@ -49,18 +50,13 @@ QString colourOf(const QLabel* label) {
     return QStringLiteral("none");
 }
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TstRt60Window : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { Rt60Notices::list.clear(); }
+    void init() { Notices::list.clear(); }
 
     // ---- measurement states -----------------------------------------------------------------
 
@@ -99,7 +95,7 @@ class TstRt60Window : public QObject {
         Rt60Fixture f;
         f.w->setMeasurementState(from);
         f.tick();
-        Rt60Notices::list.clear();
+        Notices::list.clear();
         if (code == 67) {
             f.w->setMeasurementState(state);
             QCOMPARE(f.graph(1)->measurementState(), state);
@@ -115,7 +111,7 @@ class TstRt60Window : public QObject {
         QTEST(shownReadouts(f.ui(), 2), "readouts");
         QTEST(colourOf(f.ui().labelCh1dBL) + QLatin1Char(',') + colourOf(f.ui().labelCh1dBR), "colours");
         QTEST(colourOf(f.ui().labelCh2dBL) + QLatin1Char(',') + colourOf(f.ui().labelCh2dBR), "colours");
-        const WindowCallbackData* notice = Rt60Notices::lastOfKind(0);
+        const WindowCallbackData* notice = Notices::lastOfKind(0);
         QVERIFY(notice);
         QTEST(notice->runState == 1, "running");
         if (code == 67) {
@@ -130,11 +126,11 @@ class TstRt60Window : public QObject {
         Rt60Fixture f;
         f.w->setMeasurementState(2);
         f.tick();
-        QCOMPARE(Rt60Notices::list.size(), 1);
+        QCOMPARE(Notices::list.size(), 1);
         f.w->setMeasurementState(2);
         f.tick();
         f.tick();
-        QCOMPARE(Rt60Notices::list.size(), 1);
+        QCOMPARE(Notices::list.size(), 1);
     }
 
     // State 1 drops the drawn curve; states 2 and 3 show their message over a curve still drawn.
@@ -229,7 +225,7 @@ class TstRt60Window : public QObject {
         QTEST(f.ui().labelSec->text(), "unit");
         QFETCH(int, code);
         QCOMPARE(commandsOf(f.probe.take()), QList<Cmd>{cmd(3, code)});
-        QCOMPARE(Rt60Notices::regions(), QList<int>{3});
+        QCOMPARE(Notices::regions(), QList<int>{3});
     }
 
     void timeScaleKeyReportsRegion4ForChannel2Alone() {
@@ -237,7 +233,7 @@ class TstRt60Window : public QObject {
         s.ch1 = false;
         Rt60Fixture f(s);
         QTest::mouseClick(f.ui().pushButtonTimeSUp, Qt::LeftButton);
-        QCOMPARE(Rt60Notices::regions(), QList<int>{4});
+        QCOMPARE(Notices::regions(), QList<int>{4});
     }
 
     // ---- Y range ----------------------------------------------------------------------------
@@ -287,13 +283,13 @@ class TstRt60Window : public QObject {
         QCOMPARE(f.graph(2)->scale(), scale);
         QFETCH(int, code);
         QCOMPARE(commandsOf(f.probe.take()), QList<Cmd>{cmd(3, code)});
-        QCOMPARE(Rt60Notices::regions(), QList<int>{2});
+        QCOMPARE(Notices::regions(), QList<int>{2});
     }
 
     void innerYKeysOnlyReportTheirRegion() {
         Rt60Fixture f;
         QTest::mouseClick(f.ui().pushButtonCh2Grid3, Qt::LeftButton);
-        QCOMPARE(Rt60Notices::regions(), QList<int>{2});
+        QCOMPARE(Notices::regions(), QList<int>{2});
         QVERIFY(f.probe.take().isEmpty());
     }
 
@@ -304,7 +300,7 @@ class TstRt60Window : public QObject {
         QTest::mouseClick(f.ui().pushButtonOp, Qt::LeftButton);
         QCOMPARE(commandsOf(f.probe.take()), QList<Cmd>{cmd(3, 4)});
         QCOMPARE(f.w->measurement(), 4);
-        QCOMPARE(Rt60Notices::regions(), QList<int>{6});
+        QCOMPARE(Notices::regions(), QList<int>{6});
     }
 
     void setupLabels_data() {
@@ -401,14 +397,14 @@ class TstRt60Window : public QObject {
         QVERIFY(d->isVisible());
         QVERIFY(!f.graph(1)->isActive());
         QVERIFY(f.probe.take().isEmpty()); // Set sends nothing
-        QCOMPARE(Rt60Notices::regions(), QList<int>{5});
+        QCOMPARE(Notices::regions(), QList<int>{5});
         d->comboBoxInputSource->setCurrentIndex(1);
         emit d->comboBoxInputSource->activated(1);
         d->comboBoxUnit->setCurrentIndex(2);
         d->comboBoxFilterMode->setCurrentIndex(4);
         emit d->comboBoxFilterMode->highlighted(4);
         d->comboBoxFilterFreq->setCurrentIndex(8);
-        const QByteArray fileBefore = readAll(QStringLiteral("Param/Rt60_Setup.ini"));
+        const QByteArray fileBefore = readBytes(QStringLiteral("Param/Rt60_Setup.ini"));
         if (how == "ok")
             QTest::mouseClick(d->pushButtonOk, Qt::LeftButton);
         else if (how == "close")
@@ -422,11 +418,11 @@ class TstRt60Window : public QObject {
             QCOMPARE(commandsOf(f.probe.take()), QList<Cmd>{cmd(3, 6, le32({1, 3, 4, 8, 0}))});
             QCOMPARE(f.ui().labelFreq->text(), QStringLiteral("8.0 KHz"));
             QCOMPARE(f.ui().labelCh1Unit->text(), QStringLiteral("Volt"));
-            const QByteArray file = readAll(QStringLiteral("Param/Rt60_Setup.ini"));
+            const QByteArray file = readBytes(QStringLiteral("Param/Rt60_Setup.ini"));
             QVERIFY(file.contains("[Setup]\nInputSource=1\nUnit=3\nFilterMode=4\nFilterFreq=8\nTrigger=0\n"));
         } else {
             QVERIFY(f.probe.take().isEmpty());
-            QCOMPARE(readAll(QStringLiteral("Param/Rt60_Setup.ini")), fileBefore);
+            QCOMPARE(readBytes(QStringLiteral("Param/Rt60_Setup.ini")), fileBefore);
             QCOMPARE(f.ui().labelFreq->text(), QString());
         }
         f.tick();
@@ -507,7 +503,7 @@ class TstRt60Window : public QObject {
         QCOMPARE(f.ui().frameRegion1->geometry(), before);
         QCOMPARE(f.ui().pushButtonCh1YMin->y(), 95 - 4);
         QCOMPARE(f.ui().pushButtonCh1YUnit->y(), 95 + 9);
-        QCOMPARE(Rt60Notices::regions(), (QList<int>{5, 5}));
+        QCOMPARE(Notices::regions(), (QList<int>{5, 5}));
     }
 
     // Entering with channel 2 alone after a visit that hid channel 2: the shown channel's own
@@ -588,7 +584,7 @@ class TstRt60Window : public QObject {
         f.curve(1, {20}, 1, 6);
         f.w->toggleCh1();
         QCOMPARE(f.pressReturn(), -1);
-        const QByteArray file = readAll(QStringLiteral("Param/Rt60_Setup.ini"));
+        const QByteArray file = readBytes(QStringLiteral("Param/Rt60_Setup.ini"));
         QVERIFY2(file.contains("[Rt60]\nTimeScale=7\nMicRange=0\nLineRange=6\nCh1Enable=0\nCh2Enable=1\n"),
                  file.constData());
         QVERIFY(file.contains("Status=1\n"));
@@ -598,7 +594,7 @@ class TstRt60Window : public QObject {
         f.graph(2)->getCurveLevels(levels);
         QCOMPARE(levels[0], -256.0);
         QVERIFY(f.probe.take().isEmpty()); // the main window sends (0, 1)
-        const WindowCallbackData* notice = Rt60Notices::lastOfKind(0);
+        const WindowCallbackData* notice = Notices::lastOfKind(0);
         QVERIFY(notice && notice->sgStatus == 1 && notice->runState == 0);
     }
 };
