@@ -104,7 +104,9 @@ void Rt60Files::savePcCopy(const QString& name) const {
 }
 
 void Rt60Files::load(int storage, const QString& name) {
-    if (w.storedView != 1) keepLiveSnapshot();
+    // The live view is kept once: a second LOAD keeps the first snapshot. A stored view the
+    // instrument reported without a LOAD here still shows the live values, so they are kept.
+    if (!snapshotTaken) keepLiveSnapshot();
     w.graphCh1->clearCurveData();
     w.graphCh2->clearCurveData();
     // Keys the file lacks keep what is shown.

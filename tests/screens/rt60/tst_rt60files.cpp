@@ -408,6 +408,19 @@ class TstRt60Files : public QObject {
         QCOMPARE(f.pressReturn(), -1);
     }
 
+    // A LOAD in a stored view the instrument reported keeps the live values all the same.
+    void loadInAReportedStoredView() {
+        Rt60OpenerState s = liveState();
+        s.view = 1;
+        Rt60Fixture f(s);
+        const QString live = setupOf(f.w);
+        QVERIFY(writeRt60ResultFile(QStringLiteral("hall"), storedResult()) == Rt60WriteResult::Written);
+        loadListed(f, QStringLiteral("hall"));
+        QCOMPARE(f.title->text(), QStringLiteral("file:hall"));
+        QCOMPARE(f.pressReturn(), 0);
+        QCOMPARE(setupOf(f.w), live);
+    }
+
     // The instrument leaves its stored view (packet 68 with view 0) while a file is shown: the
     // screen leaves it too, sending nothing.
     void instrumentLeavesTheStoredView() {
