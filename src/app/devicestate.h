@@ -32,6 +32,17 @@ struct LeqDeviceState {
     bool statusReceived = false;
 };
 
+// What the RT60 packets alone report: its measurement state and stored view (packet 68), the
+// decimals of its results (packet 19) and byte 10 of its status (packet 8, not used). Kept apart,
+// so that another mode's packets never reach the RT60 screen through shared slots.
+struct Rt60DeviceState {
+    int32_t measurementState = 4;
+    int32_t storedView = 0;
+    bool running = false;
+    int32_t decimals = 0;
+    uint8_t statusByte10 = 0;
+};
+
 struct DeviceState {
     // [0] InputSource, [1] Unit, [2] ResTime, [3] Weighting, [4] RTA Octave / FFT ResTime,
     // [5] PeakHold, [6] FreqDetect, [7] SubSum, [8] and [9] the RTA cursor bands (-1 none).
@@ -40,16 +51,15 @@ struct DeviceState {
     int32_t lineRange = 0;  // line range
     int32_t rangeIndex = 0; // FFT FreqRange; the range of Meter, Phase, Scope, Polarity
     int32_t timeScale = 0;  // RT60
-    // [0] RT60 FilterMode / Phase ResTime, [1] RT60 FilterFreq, [2] Trigger (RT60, Scope),
-    // [3] FFT page / Scope Mode / Meter PeakHoldTime / RT60 decimals, [4] and [5] FFT cursor
-    // columns / RT60 measurement state and display mode / Phase zooms.
+    // [0] RT60 FilterMode / Phase ResTime, [1] RT60 FilterFreq (-1 none), [2] Trigger (RT60,
+    // Scope), [3] FFT page / Scope Mode / Meter PeakHoldTime, [4] and [5] FFT cursor columns /
+    // Phase zooms.
     int32_t extraValues[kExtraValueCount] = {};
     char rangeText[kKeptTextSize] = {};         // Phase, Scope, Polarity range; Meter range-down key
     char triggerText[kKeptTextSize] = {};       // Scope trigger; Meter range-up key
     char horizonText[kKeptTextSize] = {};       // Scope time base
     char extraText[kExtraTextSize] = {};        // Leq elapsed time; Meter phase
     int32_t scaleValues[kScaleValueCount] = {}; // Scope horizontal, vertical 1, 2
-    uint8_t deviceRunning = 0;                  // RT60
     uint8_t ch1Enabled = 0;
     uint8_t ch2Enabled = 0;
     int32_t sgState[kSgStateCount] = {}; // waveform, status 0 On / 1 Off, sub-type, frequency, level
@@ -60,6 +70,7 @@ struct DeviceState {
     // settings file instead of zeros.
     bool rtaSettingsReceived = false;
     LeqDeviceState leq;
+    Rt60DeviceState rt60;
 };
 
 // How many choices each reported value has: a value outside 0 .. count - 1 is refused.

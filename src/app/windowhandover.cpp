@@ -57,7 +57,7 @@ void handOverRt60(ovkFormRt60* w, const DeviceState& s) {
     w->setDeviceSettings(s.setupValues[0], s.setupValues[1], x[0], x[1], x[2]);
     handOverSgState(w, s);
     w->setDeviceStatus(s.micRange, s.lineRange, s.ch1Enabled, s.ch2Enabled, s.timeScale);
-    w->setDeviceRunState(x[4], x[5], s.deviceRunning != 0);
+    w->setDeviceRunState(s.rt60.measurementState, s.rt60.storedView, s.rt60.running);
     w->applySettings();
     w->resetMeasurementState();
 }

@@ -28,9 +28,10 @@
 //   chevron:<up|down|left|right>  open "V" stroke
 //   gauge:<lit>[:<cells>]    vertical bar of cells (10 by default) outlined in black, <lit>
 //                            cells from the bottom in the foreground colour, the rest background
-//   grid:<cols>:<rows>[:axes][:thick]
+//   grid:<cols>:<rows>[:axes][:thick][:ink=<colour>]
 //                            plot background: foreground border (2 pixels with thick), dotted
-//                            lines between the divisions, solid centre axes with ticks (axes)
+//                            lines between the divisions, solid centre axes with ticks (axes);
+//                            a label in the ink colour (default: the foreground) over the grid
 //   ramp[:<middle colour>]   horizontal colour ramp from background (left) to foreground (right)
 //   levels:<dashed rows>:<solid rows>:<tick x>:<tick step>:<ticks>
 //                            level-scale background: 1-pixel lines from x = 2 to the right edge
@@ -472,14 +473,18 @@ bool drawGrid(QPainter& p, const Picture& pic) {
     int cols = 0, rows = 0;
     if (!intParam(pic, 0, 1, pic.width / 2, cols) || !intParam(pic, 1, 1, pic.height / 2, rows)) return false;
     bool axes = false, thick = false;
+    QColor ink = pic.foreground;
     for (int i = 2; i < pic.params.size(); ++i) {
         if (pic.params[i] == QLatin1String("axes"))
             axes = true;
         else if (pic.params[i] == QLatin1String("thick"))
             thick = true;
+        else if (pic.params[i].startsWith(QLatin1String("ink=")))
+            ink = QColor(pic.params[i].mid(4));
         else
             return false;
     }
+    if (!ink.isValid()) return false;
     const int border = thick ? 2 : 1;
     const QRect inner(border, border, pic.width - 2 * border, pic.height - 2 * border);
     auto xAt = [&](int i) { return inner.left() + int(std::lround(double(i) * inner.width() / cols)); };
@@ -510,7 +515,7 @@ bool drawGrid(QPainter& p, const Picture& pic) {
     }
     for (int b = 0; b < border; ++b)
         p.drawRect(b, b, pic.width - 1 - 2 * b, pic.height - 1 - 2 * b);
-    drawText(p, pic.label, QRectF(inner), pic.foreground);
+    drawText(p, pic.label, QRectF(inner), ink);
     return true;
 }
 

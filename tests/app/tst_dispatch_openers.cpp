@@ -6,6 +6,7 @@
 
 #include "calibration/ovkformcalfactory.h"
 #include "screens/common/screenregions.h"
+#include "screens/rt60/ovkframert60.h"
 #include "settings/inifile.h"
 
 #include <QRandomGenerator>
@@ -24,11 +25,6 @@ QList<Packet> statePackets(int mode) {
         return {{2, 6, le32({1, 2, 7, 3, 2, 5, 1, 2})},
                 {2, 8, le32({6, 9}) + bytes({1, 0}) + le32({1, 310, 12})},
                 {2, 15, le32({1, 1, 0, 40, 5})}};
-    case 3:
-        return {{3, 6, le32({1, 3, 4, 6, 1})},
-                {3, 8, le32({5, 8}) + bytes({0, 1}) + le32({2, 11})},
-                {3, 15, le32({2, 0, 0, 30, 7})},
-                {3, 68, le32({3, 1, 1})}};
     case 4:
         return {{4, 8, le32({1, 2, 3})}, {4, 9, le32({3}) + bytes({1, 1})}, {4, 33, le32({6, 1, 0, 3, 9})}};
     case 5:
@@ -96,18 +92,6 @@ class TstDispatchOpeners : public QObject {
                              << QStringList{"setCh1Caption(\"- - -  / - - -\")",
                                             "setCh2Caption(\"- - -  / - - -\")"};
         QTest::newRow("FFT from mode 16") << 2 << 16 << fftFirst << QStringList();
-        QTest::newRow("RT60") << 3 << 3
-                              << QStringList{"initialize",
-                                             "setSDStatus(3)",
-                                             "paintFrames",
-                                             "setDeviceSettings(1,3,4,6,1)",
-                                             "setSGState(2,0,0,30,7)",
-                                             "setDeviceStatus(5,8,0,1,11)",
-                                             "setDeviceRunState(3,1,1)",
-                                             "applySettings",
-                                             "resetMeasurementState",
-                                             "setActive(1)"}
-                              << QStringList();
         QTest::newRow("THD+N") << 4 << 4
                                << QStringList{"initialize",
                                               "setDeviceSettings(1,2,3)",
@@ -372,6 +356,69 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(dispatchtest::text(readoutTexts[2], kReadoutTextSize), QStringLiteral("ALLHz"));
     }
 
+    // The RT60 opener hands over what the RT60 packets reported: the settings and status lay
+    // the screen out again (the shown channel alone over the whole area), and its own
+    // measurement state and stored view.
+    void rt60OpenerHandsOverTheKeptState() {
+        DispatchRig r;
+        r.send(3, 6, le32({1, 3, 4, 6, 1}));
+        r.send(3, 8, le32({5, 8}) + bytes({0, 1}) + le32({2, 11}));
+        r.send(3, 15, le32({2, 0, 0, 30, 7}));
+        r.send(3, 68, le32({3, 0, 1}));
+        r.send(3, 2);
+        auto* w = r.window<ovkFormRt60>(WindowRt60);
+        QVERIFY(w);
+        QCOMPARE(activeWindowIndex, int(WindowRt60));
+        QCOMPARE(r.w->stackedWidgetPage->currentIndex(), kWindowInfo[WindowRt60].titlePage);
+        QCOMPARE(ints(w->setupValues().value, kRt60SettingCount), QStringLiteral("1,3,4,6,1"));
+        QCOMPARE(w->timeScaleIndex(), 11);
+        QCOMPARE(w->yRange(), 8); // the line range: Line in
+        QCOMPARE(w->form().labelFilterMode->text(), QStringLiteral("1 Ocatve"));
+        QCOMPARE(w->form().labelFreq->text(), QStringLiteral("2.0 KHz"));
+        QCOMPARE(w->form().labelCh1Unit->text(), QStringLiteral("Volt"));
+        QCOMPARE(w->form().labelSec->text(), QStringLiteral("Sec"));
+        QCOMPARE(w->form().pushButtonTimeSUp->text(), QStringLiteral("2.25"));
+        QCOMPARE(w->form().pushButtonCh2YMax->text(), QStringLiteral("-25"));
+        QCOMPARE(w->form().pushButtonCh2YMin->text(), QStringLiteral("-65"));
+        QCOMPARE(w->generatorStrip()->waveform(), 2);
+        // State 3 running as reported, then the opening's return to state 4.
+        QCOMPARE(w->measurement(), 4);
+        QCOMPARE(w->shownView(), 0);
+        QVERIFY(w->isRunning());
+        QCOMPARE(w->isChannelEnabled(1), 0);
+        QCOMPARE(w->isChannelEnabled(2), 1);
+        QVERIFY(!w->form().frameRegion1->isVisible());
+        QVERIFY(w->form().frameRegion2->isVisible());
+        QCOMPARE(w->form().frameRegion2->geometry(), QRect(0, 0, 350, 233));
+        QCOMPARE(w->channelGraph(2)->plotHeight(), 224);
+        QCOMPARE(regionRects[4][0], 25);
+        QCOMPARE(regionRects[4][3], 251);
+        QCOMPARE(regionRects[3][2], 0);
+        // The first tick shows the idle Op key again.
+        w->TimerEvent();
+        QVERIFY(!w->isRunning());
+    }
+
+    // Another mode's status packet fills the shared slots; the RT60 screen's state and stored
+    // view are its own and stay as the RT60 packets left them.
+    void rt60KeepsItsOwnStateAfterOtherModes() {
+        DispatchRig r;
+        r.send(2, 8, le32({0, 0}) + bytes({1, 1}) + le32({1, 4, 1}));
+        r.send(3, 2);
+        auto* w = r.window<ovkFormRt60>(WindowRt60);
+        QVERIFY(w);
+        QCOMPARE(w->shownView(), 0);
+        QVERIFY(w->form().pushButtonOp->isEnabled());
+        QCOMPARE(r.w->labelMode_Rt60->text(), QString());
+        QCOMPARE(r.w->deviceState.rt60.measurementState, 4);
+        QCOMPARE(r.w->deviceState.rt60.storedView, 0);
+        // And the RT60 status byte 10 no longer moves the RTA quick memory.
+        r.send(1, 8, le32({0, 0}) + bytes({1, 1}) + zeros(10) + le32({3}));
+        r.send(3, 8, le32({0, 0}) + bytes({1, 1}) + le32({7, 0}));
+        QCOMPARE(r.w->deviceState.memoryIndex, 3);
+        QCOMPARE(int(r.w->deviceState.rt60.statusByte10), 7);
+    }
+
     // The link comes back before the packet is handled: a mode entered by the very first
     // packet stays on screen instead of the page the returning link would restore.
     void aModeEnteredByTheFirstPacketStaysShown() {
@@ -418,7 +465,7 @@ class TstDispatchOpeners : public QObject {
             r.send(17, 3, bytes({state}));
         const QStringList expected = {"setSDStatus(2)", "setSDStatus(3)", "setSDStatus(1)"};
         QCOMPARE(r.callsOf(WindowFft), expected);
-        QCOMPARE(r.callsOf(WindowRt60), expected);
+        QCOMPARE(r.window<ovkFormRt60>(WindowRt60)->sdStatus(), 1);
         QCOMPARE(r.w->sdCardState, 1);
         // A window made later takes the state from its opener.
         r.send(1, 2);
@@ -510,7 +557,7 @@ class TstDispatchOpeners : public QObject {
         QVERIFY(inCount(s.rangeIndex, 13));
         QVERIFY(inCount(s.timeScale, 13));
         QVERIFY(inCount(s.extraValues[0], 5));
-        QVERIFY(inCount(s.extraValues[1], 10));
+        QVERIFY(s.extraValues[1] >= -1 && s.extraValues[1] < 10); // -1: no band
         QVERIFY(inCount(s.extraValues[2], 3));
         QVERIFY(s.extraValues[4] >= -1 && s.extraValues[4] < 320);
         QVERIFY(s.extraValues[5] >= -1 && s.extraValues[5] < 320);
