@@ -25,6 +25,8 @@ ovkFrameMeter::ovkFrameMeter(QWidget* parent, Qt::WindowFlags flags, int channel
     for (QPushButton* key : {ui.pushButtondBRangeDown, ui.pushButtondBRangeUp, ui.pushButtonUnit})
         connect(key, &QPushButton::released, this, &ovkFrameMeter::ClearFocus);
     setBackgroundPicture(ui.pushButtonUnit, QStringLiteral("543.bmp"));
+    // The style draws a raised key over its background: the chevron goes on as its icon too.
+    setIconPicture(ui.pushButtonUnit, QStringLiteral("543.bmp"));
     ui.labelFreq->setText(QStringLiteral("1.00KHz"));
     clip->setParent(this);
     if (channel == 2) clip->setChannel(1); // its picture says CH2
