@@ -482,7 +482,8 @@ void TstDispatch::packets_data() {
         {"rangeText=ABCDEFGHIJKLMNOPQRST"}, {"Phase.setRangeText(\"ABCDEFGHIJKLMNOPQRST\")"});
     row("6/23 status", phase, P(6, 23, le32({3, 9, 4})),
         {"rangeIndex=3", "extraValues[4]=9", "extraValues[5]=4"}, {});
-    row("6/23 zoom 10 out of range", phase, P(6, 23, le32({0, 10, 0})), {}, {});
+    row("6/23 zoom 12 is kept as it came: the window clamps it", phase, P(6, 23, le32({0, 12, 4})),
+        {"extraValues[4]=12", "extraValues[5]=4"}, {});
     row("6/40 generator state", phase, P(6, 40, le32({0, 1, 9, 60, 44})), {"sgState=0,1,9,60,44"},
         {"Phase.setSGState(0,1,9,60,44)"});
     row("6/42 generator frequency text", phase, P(6, 42, field("40 Hz", 20)), {},
@@ -512,6 +513,8 @@ void TstDispatch::packets_data() {
     row("7/8 status: flags at 8 and 9, vertical steps at 10 and 14", scope,
         P(7, 8, le32({3, 13}) + bytes({1, 0}) + le32({9, 5})),
         {"rangeIndex=3", "scaleValues[0]=13", "ch1Enabled=1", "scaleValues[1]=9", "scaleValues[2]=5"}, {});
+    row("7/8 vertical step 12 is kept as it came: the window clamps it", scope,
+        P(7, 8, le32({0, 0}) + bytes({0, 0}) + le32({12, 200})), {"scaleValues[1]=12", "scaleValues[2]=200"}, {});
     row("7/8 time base 14 out of range", scope, P(7, 8, le32({0, 14}) + bytes({0, 0}) + le32({0, 0})), {},
         {});
     row("7/8 before the window exists: kept", none, P(7, 8, le32({1, 2}) + bytes({0, 0}) + le32({0, 0})),

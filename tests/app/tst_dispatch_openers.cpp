@@ -488,8 +488,9 @@ class TstDispatchOpeners : public QObject {
         QVERIFY(s.extraValues[4] >= -1 && s.extraValues[4] < 320);
         QVERIFY(s.extraValues[5] >= -1 && s.extraValues[5] < 320);
         QVERIFY(inCount(s.scaleValues[0], 49));
-        QVERIFY(inCount(s.scaleValues[1], 60));
-        QVERIFY(inCount(s.scaleValues[2], 60));
+        // Scope's vertical steps come as bytes too (its window clamps them).
+        QVERIFY(inCount(s.scaleValues[1], 256));
+        QVERIFY(inCount(s.scaleValues[2], 256));
         QVERIFY(sgStateValid(s.sgState));
         QVERIFY(s.memoryIndex >= -1 && s.memoryIndex < 10);
         QVERIFY(r.w->sdCardState >= 1 && r.w->sdCardState <= 3);
