@@ -4,6 +4,7 @@
 // folder of its own with a fresh "Param/Meter_Setup.ini", and the fake instrument on loopback.
 
 #include "../common/linkprobe.h"
+#include "../common/windownotices.h"
 
 #include "generator/ovkformsg.h"
 #include "screens/meter/ovkformmeter.h"
@@ -17,24 +18,6 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-// Every notice the window gives the main window, oldest first.
-struct MeterNotices {
-    static inline QList<WindowCallbackData> list;
-    static void record(WindowCallbackData d) { list << d; }
-    static QList<int> regions() {
-        QList<int> out;
-        for (const WindowCallbackData& d : list)
-            if (d.kind == 1) out << d.region;
-        return out;
-    }
-    static QList<int> kinds() {
-        QList<int> out;
-        for (const WindowCallbackData& d : list)
-            out << d.kind;
-        return out;
-    }
-};
 
 // What the opener hands the window, as the main window kept it from packets 6, 9 and 40.
 struct MeterOpening {
@@ -58,12 +41,12 @@ struct MeterFixture {
              {&topBar.ch1, &topBar.ch2, &topBar.cal, &topBar.time, &topBar.battery, &topBar.ret})
             *b = new QPushButton(&main);
         w = new ovkFormMeter(&main, {}, topBar);
-        w->setWindowCallback(&MeterNotices::record);
+        w->setWindowCallback(&Notices::record);
         w->initialize();
         main.show();
         open(opening);
         probe.take();
-        MeterNotices::list.clear();
+        Notices::list.clear();
     }
     ~MeterFixture() {
         delete w;

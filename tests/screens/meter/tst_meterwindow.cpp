@@ -141,7 +141,7 @@ class TstMeterWindow : public QObject {
         MeterFixture f(opening);
         keyOf(f, key)->click();
         QCOMPARE(commandsOf(f.probe.take()), sent);
-        QCOMPARE(MeterNotices::regions(), regions);
+        QCOMPARE(Notices::regions(), regions);
     }
 
     void levelKeysStopAtTheEndsOfTheirList_data() {
@@ -181,9 +181,9 @@ class TstMeterWindow : public QObject {
         QVERIFY(f.w->isSGOn());
         QCOMPARE(f.w->settings()->getInt("SG", "Status", -1), 0);
         QCOMPARE(f.w->generatorPanel()->isStatusOff(), 0);
-        QCOMPARE(MeterNotices::kinds(), (QList<int>{0, 1}));
-        QCOMPARE(MeterNotices::list.first().sgStatus, 0);
-        QCOMPARE(MeterNotices::list.last().region, 6);
+        QCOMPARE(Notices::kinds(), (QList<int>{0, 1}));
+        QCOMPARE(Notices::list.first().sgStatus, 0);
+        QCOMPARE(Notices::list.last().region, 6);
         QCOMPARE(f.fileKey("SG", "Status"), 1); // in memory only
     }
 
@@ -196,8 +196,8 @@ class TstMeterWindow : public QObject {
         QVERIFY(shows(f.ui().pushButtonOp, "398.bmp"));
         QCOMPARE(f.readout(1)->isRangeLocked(), 0);
         QCOMPARE(f.readout(2)->isRangeLocked(), 0);
-        QCOMPARE(MeterNotices::list.first().kind, 0);
-        QCOMPARE(MeterNotices::list.first().runState, 1);
+        QCOMPARE(Notices::list.first().kind, 0);
+        QCOMPARE(Notices::list.first().runState, 1);
         f.ui().pushButtonOp->click();
         QCOMPARE(f.readout(2)->isRangeLocked(), 1);
         QVERIFY(shows(f.ui().pushButtonOp, "397.bmp"));
@@ -534,7 +534,7 @@ class TstMeterWindow : public QObject {
         QCOMPARE(f.readout(1)->clipPopup()->pos(), QPoint(88, 30));
         QCOMPARE(f.ui().frameRegion1->size(), QSize(350, 116));
         QVERIFY(shows(f.ui().widgetCh1, "001.bmp"));
-        QCOMPARE(MeterNotices::regions(), QList<int>{5});
+        QCOMPARE(Notices::regions(), QList<int>{5});
     }
 
     void channelKeysSetTheTopBarPictures() {
