@@ -48,6 +48,10 @@ ovkFormMain::ovkFormMain(const LinkConfig& link, QWidget* parent, Qt::WindowFlag
     initSharedResources();
     setupUi(this);
     systemMenuPart = new SystemMenu(*this);
+    // The calibration openers sit on pages no road leads to; disabled, nothing can press them
+    // (an accessibility client included). The openers are reached as functions only.
+    for (QPushButton* opener : {pushButtonCali, pushButtonCalMic, pushButtonCalLine, pushButtonCalSG})
+        opener->setEnabled(false);
 
     stackedWidget->setCurrentIndex(PageMessage);
     label_Message->setText(LinkWatch::waitingText(0));

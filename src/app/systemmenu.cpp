@@ -59,6 +59,8 @@ SystemMenu::SystemMenu(ovkFormMain& window) : QObject(&window), main(window) {
         {main.pushButtonTime, &SystemMenu::on_pushButtonTime_clicked},
         {main.pushButtonBattery, &SystemMenu::on_pushButtonBattery_clicked},
         {main.pushButtonCal, &SystemMenu::on_pushButtonCal_clicked},
+        {main.pushButtonCalReturn, &SystemMenu::returnFromCalibrationPage},
+        {main.pushButtonCalFactoryReturn, &SystemMenu::returnFromCalibrationPage},
     };
     for (const auto& b : buttons)
         connect(b.button, &QPushButton::clicked, this, b.slot);
@@ -74,6 +76,12 @@ void SystemMenu::on_pushButtonSystem_clicked() {
 void SystemMenu::on_pushButtonSystemReturn_clicked() {
     main.sendCommand(ModeMain, 1);
     main.stackedWidget->setCurrentIndex(PageMenu);
+}
+
+void SystemMenu::returnFromCalibrationPage() {
+    // The pages a calibration window returns to hold only its openers: back to the system menu.
+    main.stackedWidget->setCurrentIndex(PageSystem);
+    main.resetKeyFocus();
 }
 
 void SystemMenu::on_pushButtonSysTime_clicked() {

@@ -64,6 +64,8 @@ class SystemMenu : public QObject {
     void on_pushButtonTime_clicked();
     void on_pushButtonBattery_clicked();
     void on_pushButtonCal_clicked();
+    // The Return keys of the two calibration pages.
+    void returnFromCalibrationPage();
 
   private:
     // Modal, centred over the main window, shown, raised and activated.

@@ -1,10 +1,95 @@
 #include "calibration/ovkformcal.h"
 
-#include <QLabel>
+#include "generator/ovkformsg.h"
+#include "generator/sgtables.h"
+#include "settings/inifile.h"
+#include "settings/settingsdefaults.h"
+#include "widgets/sharedstyles.h"
+
+namespace {
+
+constexpr int kUserPromptPage = 0; // "Calibration Mic"
+constexpr int kAloneHeight = 232;
+
+} // namespace
 
 ovkFormCal::ovkFormCal(QWidget* parent, Qt::WindowFlags flags, const TopBarWidgets& topBar)
-    : ModeWindowStub(parent, flags, topBar, {"Calibration", "Param/Cal_Setup.ini", 30, false, false}) {}
+    : CalWindow(parent, flags, topBar,
+                {CalTableUser, kTrimLimit, kUserPromptPage, kAloneHeight,
+                 settingsFileTable(SettingsFile::Cal).path}) {
+    ui.setupUi(this);
+    frameCh1 = new ovkFrameCal(ui.widgetCh1, {}, 1, 2, 0, 320, 112);
+    frameCh2 = new ovkFrameCal(ui.widgetCh2, {}, 2, 2, 0, 320, 112);
+    settings = std::make_unique<IniFile>(settingsFileTable(SettingsFile::Cal).path);
+    CalWindowWidgets widgets;
+    widgets.frameRegion[0] = ui.frameRegion1;
+    widgets.frameRegion[1] = ui.frameRegion2;
+    widgets.frameY[0] = ui.frameCh1Y;
+    widgets.frameY[1] = ui.frameCh2Y;
+    widgets.widgetCh[0] = ui.widgetCh1;
+    widgets.widgetCh[1] = ui.widgetCh2;
+    widgets.framex = ui.framex;
+    widgets.factor[0] = ui.labelCh1Factor;
+    widgets.factor[1] = ui.labelCh2Factor;
+    widgets.trimUp[0] = ui.pushButtonCh1Up;
+    widgets.trimUp[1] = ui.pushButtonCh2Up;
+    widgets.trimDown[0] = ui.pushButtonCh1Down;
+    widgets.trimDown[1] = ui.pushButtonCh2Down;
+    widgets.save = ui.pushButtonSave;
+    widgets.op = ui.pushButtonOp;
+    widgets.mute = ui.pushButtonMute;
+    widgets.sg = ui.pushButtonSG;
+    widgets.levelUp = ui.pushButtonSGdBUp;
+    widgets.levelDown = ui.pushButtonSGdBDown;
+    widgets.freqUp = ui.pushButtonSGFreqUp;
+    widgets.freqDown = ui.pushButtonSGFreqDown;
+    widgets.levelText = ui.lineEditSGdB;
+    widgets.freqText = ui.lineEditSGFreq;
+    attach(widgets, frameCh1, frameCh2, settings.get());
+}
 
-void ovkFormCal::paintFrames() {
-    record(QStringLiteral("paintFrames"));
+ovkFormCal::~ovkFormCal() = default;
+
+void ovkFormCal::initialize() {
+    initializeCommon();
+}
+
+void ovkFormCal::enterScreen() {
+    sgDialog->setWaveform(SgSine);
+    waveform = SgSine;
+    freqIndex = kSgSineOneKilohertz;
+    sgDialog->setFrequency(SgSine, 0, freqIndex);
+    setLevel(0);
+    sgDialog->setGateTime(SgSine, kSgGateContinuous);
+    sgDialog->getFrequency(&filterMode, &freqIndex);
+    showFrequencyText();
+    lockPanel();
+    chShown[0] = chShown[1] = true;
+    setSGOn(false);
+    for (int channel = 1; channel <= 2; ++channel) {
+        setChannelShown(channel, chShown[channel - 1]);
+        QPushButton* key = channel == 1 ? topBar.ch1 : topBar.ch2;
+        if (key) key->setIcon(QIcon(micChannelIcons[channelIconIndex(channel, chShown[channel - 1])]));
+    }
+    setRunning(false);
+    // What the steps above set in memory gives way to the file; the offsets come from it too.
+    ini->reload();
+    store->load(*ini);
+    readOffset(1);
+    readOffset(2);
+    if (topBar.ret) topBar.ret->setStyleSheet(QString());
+}
+
+int ovkFormCal::reloadSettings() {
+    return ini->reload();
+}
+
+double ovkFormCal::queryCalibration(const CalTableRow& row, double current) {
+    frame(row.channel)->readCalibration(&current);
+    return current;
+}
+
+int& ovkFormCal::lastClipState() {
+    static int last = -1;
+    return last;
 }

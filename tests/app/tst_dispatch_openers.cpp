@@ -478,9 +478,10 @@ class TstDispatchOpeners : public QObject {
         auto* line = qobject_cast<ovkFormCalFactory*>(r.w->windowAt(WindowCalFactory));
         QVERIFY(line);
         QCOMPARE(line->kind(), 1);
-        line->clearCalls();
+        line->setRunning(true);
         r.send(17, 112, bytes({3}));
-        QCOMPARE(line->calls(), QStringList{"setClipIndicator(3)"});
+        QCOMPARE(line->frame(1)->clipStateValue(), 1);
+        QCOMPARE(line->frame(2)->clipStateValue(), 2);
     }
 
     // The Meter opener: what packets 6, 9, 40, 32 and 101 left, the maximum texts started over;
