@@ -368,7 +368,7 @@ void CalWindow::askAndStore() {
     frames[0]->setActive(false);
     frames[1]->setActive(false);
     savePrompt = new ovkFrameCalSave(this, {}, config.promptPage);
-    if (savePrompt->exec() == QDialog::Accepted) {
+    if (savePrompt->ask() == QDialog::Accepted) {
         writeCalibration();
         ini->save();
     }

@@ -5,6 +5,9 @@
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 #include "widgets/sharedstyles.h"
+#include "widgets/widgetpictures.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -69,7 +72,7 @@ void ovkFormCal::enterScreen() {
     for (int channel = 1; channel <= 2; ++channel) {
         setChannelShown(channel, chShown[channel - 1]);
         QPushButton* key = channel == 1 ? topBar.ch1 : topBar.ch2;
-        if (key) key->setIcon(QIcon(micChannelIcons[channelIconIndex(channel, chShown[channel - 1])]));
+        if (key) setIconPicture(key, micChannelIcons[channelIconIndex(channel, chShown[channel - 1])]);
     }
     setRunning(false);
     // What the steps above set in memory gives way to the file; the offsets come from it too.

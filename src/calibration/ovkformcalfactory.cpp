@@ -7,7 +7,7 @@
 #include "widgets/sharedstyles.h"
 #include "widgets/widgetpictures.h"
 
-#include <QDebug>
+#include <QPushButton>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "generator/sgtables.h"
 #include "widgets/formclip.h"
 
+#include <QDebug>
 #include <QPushButton>
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "widgets/widgetpictures.h"
 
+#include <QEventLoop>
 #include <QKeyEvent>
 
 ovkFrameCalSave::ovkFrameCalSave(QWidget* parent, Qt::WindowFlags, int page)
@@ -21,4 +22,14 @@ bool ovkFrameCalSave::event(QEvent* e) {
 void ovkFrameCalSave::keyPressEvent(QKeyEvent* e) {
     // Only the two keys answer; Escape and Enter must not close the question.
     e->accept();
+}
+
+int ovkFrameCalSave::ask() {
+    setResult(0);
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    setModal(true);
+    show();
+    if (isVisible()) loop.exec(QEventLoop::DialogExec);
+    return result() == QDialog::Accepted ? 1 : 0;
 }

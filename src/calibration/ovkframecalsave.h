@@ -19,6 +19,11 @@ class ovkFrameCalSave : public QDialog {
     // The flags are not used: the prompt is always a frameless top-level window.
     ovkFrameCalSave(QWidget* parent, Qt::WindowFlags flags, int page);
 
+    // Shows the question modal and waits in an event loop of its own until it is answered:
+    // 1 after Ok, 0 after Close or any other way of closing. (QDialog::exec() can miss the end
+    // of its loop when the dialog window is closed through the platform's close request.)
+    int ask();
+
     const Ui_FrameCalSave& form() const { return ui; }
 
   protected:

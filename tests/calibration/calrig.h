@@ -82,13 +82,15 @@ class PromptHand : public QObject {
   public:
     explicit PromptHand(bool ok) : ok(ok) {
         connect(&timer, &QTimer::timeout, this, [this] {
-            auto* prompt = qobject_cast<ovkFrameCalSave*>(QApplication::activeModalWidget());
+            ovkFrameCalSave* prompt = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<ovkFrameCalSave*>(top); p && p->isVisible()) prompt = p;
             // Ok and Close hide the prompt at once, so a visible one is always a new question.
             if (!prompt || !prompt->isVisible()) return;
             ++asked;
             title = prompt->form().stackedWidget->currentWidget()->findChild<QLabel*>()->text();
-            QTest::mouseClick(this->ok ? prompt->form().pushButtonOk : prompt->form().pushButtonClose,
-                              Qt::LeftButton);
+            QPushButton* key = this->ok ? prompt->form().pushButtonOk : prompt->form().pushButtonClose;
+            key->click();
         });
         timer.start(5);
     }

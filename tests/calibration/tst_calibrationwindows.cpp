@@ -220,7 +220,7 @@ class TestCalibrationWindows : public QObject {
                 QTest::mouseClick(ok ? prompt.form().pushButtonOk : prompt.form().pushButtonClose,
                                   Qt::LeftButton);
             });
-            QCOMPARE(prompt.exec(), ok ? 1 : 0);
+            QCOMPARE(prompt.ask(), ok ? 1 : 0);
             QCOMPARE(prompt.pos(), QPoint(88, 80));
         }
     }

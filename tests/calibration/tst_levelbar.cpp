@@ -7,12 +7,19 @@
 
 #include <QtTest>
 
+#include <memory>
 #include <vector>
 
 class TestLevelBar : public QObject {
     Q_OBJECT
 
+    // Every number here is read and written with decimal commas in LC_NUMERIC: none may care.
+    std::unique_ptr<GermanNumeric> comma;
+
   private slots:
+    void initTestCase() { comma = std::make_unique<GermanNumeric>(); }
+    void cleanupTestCase() { comma.reset(); }
+
     // A 4 x 3 buffer (stride 4) with one guard pixel on each side: every rectangle, whatever
     // its corner and height, writes only inside, and the guards keep their value.
     void fillPixelsStaysInsideTheBuffer_data() {
@@ -98,7 +105,7 @@ class TestLevelBar : public QObject {
         QCOMPARE(levelText(68.25, 2), QStringLiteral("68.25"));
     }
 
-    // Read as atof reads, whatever LC_NUMERIC says; written as "%.2f" in the C locale.
+    // Read as atof reads in the C locale; written as "%.2f" in the C locale.
     void valuesFromText_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("hundredths");
@@ -119,12 +126,10 @@ class TestLevelBar : public QObject {
     }
     void valuesFromText() {
         QFETCH(QByteArray, text);
-        GermanNumeric comma;
         QTEST(hundredthsFromText(text.constData()), "hundredths");
     }
 
     void valuesAsText() {
-        GermanNumeric comma;
         QCOMPARE(hundredthsText(0), QByteArray("0.00"));
         QCOMPARE(hundredthsText(-25), QByteArray("-0.25"));
         QCOMPARE(hundredthsText(-5), QByteArray("-0.05"));
