@@ -146,8 +146,8 @@ void TstDispatch::packets_data() {
         QTest::addRow("mode %d is nobody's", mode)
             << none << P(mode, 2, le32({1, 2, 3})) << QStringList() << QStringList();
 
-    row("a code 2 while another mode is shown: that window steps back", {open(4)}, open(6), {},
-        {"THD+N.setActive(0)", "Phase.initialize", "Phase.setDeviceSettings(0,0,0)", "Phase.setRangeText(\"\")",
+    row("a code 2 while another mode is shown: that window steps back", {open(8)}, open(6), {},
+        {"Polarity.setActive(0)", "Phase.initialize", "Phase.setDeviceSettings(0,0,0)", "Phase.setRangeText(\"\")",
          "Phase.setDeviceStatus(0,0,0)", "Phase.setSGState(0,0,0,0,0)", "Phase.setActive(1)", "Phase.enterScreen",
          "Phase.setSGOn(0)", "Phase.setRunning(0)", "Main.active=5"});
 
@@ -377,27 +377,35 @@ void TstDispatch::packets_data() {
 
     // ---- THD+N (4) ----
     const QList<Packet> thd = {open(4)};
-    row("4/2 again: hand-over, then the screen", thd, open(4), {},
-        {"THD+N.setDeviceSettings(0,0,0)", "THD+N.setDeviceStatus(0,0,0)", "THD+N.setSGState(0,0,0,0,0)",
-         "THD+N.setActive(0)", "THD+N.setActive(1)", "THD+N.enterScreen", "THD+N.setSGOn(0)",
-         "THD+N.setRunning(0)"});
-    row("4/5 channel-1 THD+N", thd, P(4, 5, f64({0.012})), {}, {"THD+N.setCh1Thd(0.012)"});
-    row("4/6 channel-2 THD+N absent", thd, P(4, 6, f64({-256})), {}, {"THD+N.setCh2Thd(-256)"});
+    row("4/2 opens the window with the kept state", {P(4, 8, le32({1, 2, 3})), P(4, 9, le32({3}) + bytes({1, 0}))},
+        open(4), {}, {});
+    row("4/5 channel-1 THD+N", thd, P(4, 5, f64({0.012})), {}, {"THD+N.thd=0.012%|0.0038 %"});
+    row("4/6 channel-2 THD+N absent", thd, P(4, 6, f64({-256})), {}, {"THD+N.thd=0.0038 %|- - -"});
     row("4/5 before the window exists", none, P(4, 5, f64({0.012})), {}, {});
     row("4/5 too short", thd, P(4, 5, f64({0.012}).left(7)), {}, {});
-    row("4/7 readouts", thd, P(4, 7, readouts4()), kKeptReadouts4, readoutCalls("THD+N"));
-    row("4/8 settings", thd, P(4, 8, le32({1, 3, 2})),
+    row("4/7 readouts", thd, P(4, 7, readouts4()), kKeptReadouts4, {"THD+N.readouts=-10.0|1.00k|-20.0|2.00k"});
+    row("4/7 texts without NUL show 10 characters", thd,
+        P(4, 7, field("ABCDEFGHIJ", 10) + field("0123456789", 10) + field("KLMNOPQRST", 10) + field("<b>4567890", 10)),
+        {"readoutTexts[0]=ABCDEFGHIJ", "readoutTexts[1]=0123456789", "readoutTexts[2]=KLMNOPQRST",
+         "readoutTexts[3]=<b>4567890"},
+        {"THD+N.readouts=ABCDEFGHIJ|KLMNOPQRST|0123456789|<b>4567890"});
+    row("4/7 before the window exists: kept, not replayed", none, P(4, 7, readouts4()), kKeptReadouts4, {});
+    row("4/8 settings wait for the next opening", thd, P(4, 8, le32({1, 3, 2})),
         {"setupValues[0]=1", "setupValues[1]=3", "setupValues[2]=2"}, {});
+    row("4/8 then 4/2: Line in, Volt", {open(4), P(4, 8, le32({1, 3, 2}))}, open(4), {},
+        {"THD+N.setup=1,3,2 Volt"});
     row("4/9 status: the THD+N range", thd, P(4, 9, le32({3}) + bytes({1, 0})),
         {"micRange=3", "ch1Enabled=1"}, {});
     row("4/9 range 4 is kept as it came: the window clamps it", thd, P(4, 9, le32({4}) + bytes({0, 0})),
         {"micRange=4"}, {});
-    row("4/33 generator state", thd, P(4, 33, le32({6, 0, 0, 50, 44})), {"sgState=6,0,0,50,44"},
-        {"THD+N.setSGState(6,0,0,50,44)"});
+    row("4/9 range 4 under Mic in shows 2 at the next opening", {open(4), P(4, 9, le32({4}) + bytes({1, 1}))},
+        open(4), {}, {"THD+N.status=2,1,1"});
+    row("4/33 generator state", thd, P(4, 33, le32({6, 0, 0, 50, 44})), {"sgState=6,0,0,50,44"}, {});
     row("4/34 generator frequency text", thd, P(4, 34, field("2.0 KHz", 20)), {},
-        {"THD+N.setSGFreqText(\"2.0 KHz\")"});
-    row("4/35 generator off", thd, P(4, 35), {}, {"THD+N.setSGOff"});
-    row("4/97 generator record", thd, P(4, 97, sgRecord("6")), {}, {"THD+N.applySGDeviceSettings(\"6\")"});
+        {"THD+N.sgFreqText=2.0 KHz"});
+    row("4/35 generator off", {open(4), P(4, 33, le32({1, 0, 0, 34, 2}))}, P(4, 35), {}, {});
+    row("4/97 generator record", thd, P(4, 97, sgRecord("6")), {}, {"THD+N.panelWaveform=6"});
+    row("4/99 unknown code", thd, P(4, 99, le32({1})), {}, {});
 
     // ---- Meter (5) ----
     // The window's visible state: peaks, phase, setup, status (range, channels), each channel's

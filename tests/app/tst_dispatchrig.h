@@ -27,6 +27,8 @@
 #include "screens/rta/ovkframerta.h"
 #include "screens/rta/rtabands.h"
 #include "screens/rta/rtareadouts.h"
+#include "screens/thd/ovkformthd.h"
+#include "screens/thd/ovkframethd.h"
 #include "system/ovkframesysbatt.h"
 #include "system/ovkframesysdisplay.h"
 #include "system/ovkframesysstatus.h"
@@ -330,6 +332,33 @@ inline State effects(const ovkFormMain& m) {
         out["Meter.sgFreqText"] = u.lineEditSGFreq->text();
         out["Meter.panelWaveform"] = QString::number(meter->generatorPanel()->shownWaveform());
         out["Meter.running"] = QString::number(meter->isRunning());
+    }
+    if (auto* thd = qobject_cast<ovkFormThd*>(m.windowAt(WindowThd))) {
+        const Ui_FormThd& u = thd->form();
+        const GeneratorStrip* g = thd->generatorStrip();
+        out["THD+N.thd"] = thd->readout(1)->form().labeldB->text() + QLatin1Char('|') +
+                           thd->readout(2)->form().labeldB->text();
+        out["THD+N.readouts"] = QStringList{u.labelCh1dB->text(), u.labelCh1Freq->text(), u.labelCh2dB->text(),
+                                            u.labelCh2Freq->text()}
+                                    .join(QLatin1Char('|'));
+        out["THD+N.setup"] = QStringLiteral("%1,%2,%3 %4")
+                                 .arg(thd->inputSourceValue())
+                                 .arg(thd->unitValue())
+                                 .arg(thd->responseTimeValue())
+                                 .arg(u.labelCh1Unit->text());
+        out["THD+N.status"] = QStringLiteral("%1,%2,%3")
+                                  .arg(thd->rangeValue())
+                                  .arg(thd->isChannelEnabled(1))
+                                  .arg(thd->isChannelEnabled(2));
+        out["THD+N.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                              .arg(g->waveform())
+                              .arg(g->status())
+                              .arg(g->filterMode())
+                              .arg(g->frequency())
+                              .arg(g->level());
+        out["THD+N.sgFreqText"] = u.lineEditSGFreq->text();
+        out["THD+N.panelWaveform"] = QString::number(thd->generatorPanel()->shownWaveform());
+        out["THD+N.running"] = QString::number(thd->isRunning());
     }
     out["Main.time"] = m.pushButtonTime->text();
     out["Main.active"] = QString::number(activeWindowIndex);
