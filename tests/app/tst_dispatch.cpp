@@ -146,8 +146,8 @@ void TstDispatch::packets_data() {
         QTest::addRow("mode %d is nobody's", mode)
             << none << P(mode, 2, le32({1, 2, 3})) << QStringList() << QStringList();
 
-    row("a code 2 while another mode is shown: that window steps back", {open(8)}, open(6), {},
-        {"Polarity.setActive(0)", "Phase.initialize", "Phase.setDeviceSettings(0,0,0)", "Phase.setRangeText(\"\")",
+    row("a code 2 while another mode is shown: that window steps back", {open(4)}, open(6), {},
+        {"THD+N.active=0", "Phase.initialize", "Phase.setDeviceSettings(0,0,0)", "Phase.setRangeText(\"\")",
          "Phase.setDeviceStatus(0,0,0)", "Phase.setSGState(0,0,0,0,0)", "Phase.setActive(1)", "Phase.enterScreen",
          "Phase.setSGOn(0)", "Phase.setRunning(0)", "Main.active=5"});
 

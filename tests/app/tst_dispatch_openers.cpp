@@ -450,17 +450,21 @@ class TstDispatchOpeners : public QObject {
 
     void clipStateFollowsTheShownWindow() {
         DispatchRig r;
-        r.send(8, 2);
+        r.send(4, 2);
         r.send(6, 2);
+        auto* thd = r.window<ovkFormThd>(WindowThd);
+        thd->setRunning(true); // a measurement window takes clip states only while running
         clearCalls(*r.w);
         r.send(17, 112, bytes({2}));
         QCOMPARE(r.callsOf(WindowPhase), QStringList{"setClipIndicator(2)"});
-        QVERIFY(r.callsOf(WindowPolarity).isEmpty());
+        QCOMPARE(thd->clipState(), -1);
 
-        r.send(8, 2);
+        r.send(4, 2);
+        thd->setRunning(true);
         clearCalls(*r.w);
         r.send(17, 112, bytes({1}));
-        QCOMPARE(r.callsOf(WindowPolarity), QStringList{"setClipIndicator(1)"});
+        QCOMPARE(thd->clipState(), 1);
+        QCOMPARE(thd->readout(1)->clipStateValue(), 1);
         QVERIFY(r.callsOf(WindowPhase).isEmpty());
 
         // The factory calibration window of the kind last opened.

@@ -359,6 +359,7 @@ inline State effects(const ovkFormMain& m) {
         out["THD+N.sgFreqText"] = u.lineEditSGFreq->text();
         out["THD+N.panelWaveform"] = QString::number(thd->generatorPanel()->shownWaveform());
         out["THD+N.running"] = QString::number(thd->isRunning());
+        out["THD+N.active"] = QString::number(thd->isTimerActive());
     }
     out["Main.time"] = m.pushButtonTime->text();
     out["Main.active"] = QString::number(activeWindowIndex);
