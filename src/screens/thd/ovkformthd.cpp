@@ -9,8 +9,6 @@
 #include "widgets/sharedstyles.h"
 #include "widgets/widgetpictures.h"
 
-#include <QDebug>
-
 namespace {
 
 constexpr GeneratorStripConfig kThdStrip{
@@ -48,11 +46,8 @@ constexpr MeasureScreenConfig kThdConfig{
 
 constexpr int kResTimes = 4;
 
-// `value` when it is one of `count` choices, else `kept` (traced).
 int choice(const char* what, int value, int count, int kept) {
-    if (value >= 0 && value < count) return value;
-    qDebug("THD+N %s %d out of range: keeping %d", what, value, kept);
-    return kept;
+    return measureChoice("THD+N", what, value, count, kept);
 }
 
 } // namespace
@@ -64,19 +59,7 @@ ovkFormThd::ovkFormThd(QWidget* parent, Qt::WindowFlags flags, const TopBarWidge
     frameCh2 = new ovkFrameThd(ui.widgetCh2, {}, 2, 2, 0, 320, 112);
     setup = new ovkFormThdSetup(this, {}, settings());
 
-    MeasureFrameWidgets w;
-    w.widgetCh1 = ui.widgetCh1;
-    w.widgetCh2 = ui.widgetCh2;
-    w.frameRegion1 = ui.frameRegion1;
-    w.frameRegion2 = ui.frameRegion2;
-    w.framex = ui.framex;
-    w.frameCh1Y = ui.frameCh1Y;
-    w.frameCh2Y = ui.frameCh2Y;
-    w.set = ui.pushButtonSet;
-    w.op = ui.pushButtonOp;
-    w.strip = {ui.pushButtonSG,       ui.pushButtonMute,       ui.pushButtonSGdBUp, ui.pushButtonSGdBDown,
-               ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown, ui.lineEditSGdB,     ui.lineEditSGFreq};
-    attachFrame(w, frameCh1, frameCh2, setup);
+    attachFrame(measureFrameWidgets(ui), frameCh1, frameCh2, setup);
 
     // What the instrument sends is shown as it stands, never read as markup; until it sends
     // anything the four labels say there is no reading.

@@ -1,6 +1,7 @@
 #include "screens/thd/ovkframethd.h"
 
 #include "screens/common/spectrumscale.h"
+#include "screens/measure/measurereadout.h"
 #include "screens/thd/thdtables.h"
 #include "widgets/formclip.h"
 #include "widgets/sharedstyles.h"
@@ -32,10 +33,7 @@ ovkFrameThd::~ovkFrameThd() = default;
 
 void ovkFrameThd::setFrameGeometry(int x, int y, int width, int height) {
     rect = QRect(x, y, width, height);
-    const int popupY = height <= 112 ? height / 2 - clip->height() / 2 : height / 2 + 53 - clip->height() / 2;
-    clip->move(width / 2 - clip->width() / 2, popupY);
-    ui.widget->setGeometry(0, height > 227 ? 50 : 0, width, height);
-    setGeometry(0, 0, width, height);
+    placeMeasureReadout(this, ui.widget, clip, width, height);
 }
 
 void ovkFrameThd::readingsAbsent() {
