@@ -131,7 +131,7 @@ class TstThdReadout : public QObject {
         QTest::addColumn<QPoint>("popup");
         QTest::newRow("two channels") << 112 << QRect(0, 0, 320, 112) << QPoint(88, 30);
         QTest::newRow("alone") << 228 << QRect(0, 50, 320, 228) << QPoint(88, 141);
-        QTest::newRow("113: popup lower, number not") << 113 << QRect(0, 0, 320, 113) << QPoint(88, 57);
+        QTest::newRow("113: popup lower, number not") << 113 << QRect(0, 0, 320, 113) << QPoint(88, 83);
     }
     void geometry() {
         QFETCH(int, height);

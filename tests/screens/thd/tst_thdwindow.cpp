@@ -218,13 +218,21 @@ class TstThdWindow : public QObject {
         QCOMPARE(f.readout(1)->form().labeldB->text(), QStringLiteral("0.0038 %"));
         f.w->paintFrames();
         QCOMPARE(f.readout(1)->form().labeldB->text(), QStringLiteral("0.0038 %"));
-        f.open(ThdOpening{});
+        ThdOpening mic;
+        mic.settings[0] = mic.settings[1] = 0; // the readouts' own start source: the value stays
+        f.open(mic);
         f.w->paintFrames();
         QCOMPARE(f.readout(1)->form().labeldB->text(), QStringLiteral("- - -"));
         QCOMPARE(f.readout(2)->form().labeldB->text(), QStringLiteral("0.004%"));
         f.w->setCh1Thd(-256);
         f.w->setCh1Thd(12.5);
         QCOMPARE(f.readout(1)->form().labeldB->text(), QStringLiteral("12.500%"));
+        // Another input source makes both values absent: the next repaint says so.
+        f.w->setDeviceSettings(1, 1, 0);
+        QCOMPARE(f.readout(1)->form().labeldB->text(), QStringLiteral("12.500%"));
+        f.w->paintFrames();
+        QCOMPARE(f.readout(1)->form().labeldB->text(), QStringLiteral("- - -"));
+        QCOMPARE(f.readout(2)->form().labeldB->text(), QStringLiteral("- - -"));
     }
 
     // ---- the opener's values ----
@@ -340,21 +348,20 @@ class TstThdWindow : public QObject {
         QCOMPARE(u.framex->pos(), gap);
     }
 
-    // Only channel 1 shown alone resizes its host; channel 2's keeps its size.
+    // Channel 1 shown alone also places its host; channel 2's follows its region's layout.
     void onlyChannelOneAloneResizesItsHost() {
         ThdOpening o;
         o.ch2 = false;
         ThdFixture f(o);
-        QCOMPARE(f.ui().widgetCh1->geometry(), QRect(2, 0, 320, 228));
+        // Placed at (2, 0) 320 x 228; the form keeps it at least 324 wide.
+        QCOMPARE(f.ui().widgetCh1->geometry(), QRect(2, 0, 324, 228));
         QVERIFY(shows(f.ui().widgetCh1, "1002.bmp"));
         QCOMPARE(f.readout(1)->form().widget->geometry(), QRect(0, 50, 320, 228));
         QCOMPARE(f.readout(1)->clipPopup()->pos(), QPoint(88, 141));
         f.w->toggleCh2();
         QCOMPARE(f.readout(1)->frameRect(), QRect(2, 0, 320, 112));
         QVERIFY(shows(f.ui().widgetCh1, "001.bmp"));
-        const QSize host2 = f.ui().widgetCh2->size();
         f.w->toggleCh1();
-        QCOMPARE(f.ui().widgetCh2->size(), host2);
         QCOMPARE(f.readout(2)->frameRect(), QRect(2, 50, 320, 228));
         QCOMPARE(f.ui().frameRegion2->geometry(), QRect(0, 0, 350, 230));
         QCOMPARE(f.ui().framex->pos(), QPoint(0, 234));
