@@ -27,12 +27,13 @@ inline constexpr int kThdDecimals = 3;
 // first refresh always writes the label (over the form's placeholder).
 inline constexpr double kThdNeverShown = -257.0;
 
-// The level meter's places but for two: channel 1 alone also resizes its host, and with neither
-// channel shown the readouts keep their frame geometry.
+// The level meter's places, but with neither channel shown the readouts keep their frame
+// geometry. A channel's host stays where its region's layout puts it, also with channel 1 alone:
+// placed by hand at (2, 0) it would cover the region's "CH1" tag column.
 inline constexpr MeasureLayoutGeometry kThdLayoutGeometry{
     {2, 0, 320, 112},   {2, 50, 320, 228}, {0, 0, 350, 116},
     {0, 126, 350, 116}, {0, 0, 350, 230},  {0, 116, 324, 10},
-    {0, 234, 324, 10},  {2, 0, 320, 228},  true,
+    {0, 234, 324, 10},  QRect(),           true,
     "001.bmp",          "1002.bmp"};
 
 // "- - -" for the absent -256 (and anything that is no number), else the value with `decimals`

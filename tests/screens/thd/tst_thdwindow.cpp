@@ -348,13 +348,14 @@ class TstThdWindow : public QObject {
         QCOMPARE(u.framex->pos(), gap);
     }
 
-    // Channel 1 shown alone also places its host; channel 2's follows its region's layout.
-    void onlyChannelOneAloneResizesItsHost() {
+    // A channel shown alone fills its region beside its tag column, which stays in view.
+    void aChannelAloneKeepsItsTag() {
         ThdOpening o;
         o.ch2 = false;
         ThdFixture f(o);
-        // Placed at (2, 0) 320 x 228; the form keeps it at least 324 wide.
-        QCOMPARE(f.ui().widgetCh1->geometry(), QRect(2, 0, 324, 228));
+        QCOMPARE(f.ui().widgetCh1->geometry(), QRect(26, 0, 324, 230));
+        QVERIFY(f.ui().frameCh1Y->isVisible());
+        QCOMPARE(f.ui().frameCh1Y->geometry().right(), 25);
         QVERIFY(shows(f.ui().widgetCh1, "1002.bmp"));
         QCOMPARE(f.readout(1)->form().widget->geometry(), QRect(0, 50, 320, 228));
         QCOMPARE(f.readout(1)->clipPopup()->pos(), QPoint(88, 141));
