@@ -9,6 +9,7 @@
 #include "link/packetbuffers.h"
 #include "app/packetdispatch.h"
 #include "app/packetreader.h"
+#include "generator/sgstate.h"
 #include "screens/leq/ovkformleq.h"
 #include "screens/meter/ovkformmeter.h"
 #include "screens/phase/ovkformphase.h"
@@ -333,8 +334,7 @@ void PacketDispatch::handleScopePacket(const PacketReader& p) {
         break;
     case ScopeReportSgStatus:
         if (!p.need(1)) return;
-        if (!keepChoice(p, state.sgState[SgStateStatus], p.byteAt(0), kSgStatuses, "generator status"))
-            return;
+        state.sgState[SgStateStatus] = sgStatusOf(p.byteAt(0)); // any status but 0 is Off
         if (w) w->setSGOn(state.sgState[SgStateStatus] == 0);
         break;
     case ScopeReportSgDeviceSettings:
@@ -446,8 +446,7 @@ void PacketDispatch::handleLeqPacket(const PacketReader& p) {
         break;
     case LeqReportSgStatus:
         if (!p.need(1)) return;
-        if (!keepChoice(p, state.sgState[SgStateStatus], p.byteAt(0), kSgStatuses, "generator status"))
-            return;
+        state.sgState[SgStateStatus] = sgStatusOf(p.byteAt(0)); // any status but 0 is Off
         if (w) w->setSGOn(state.sgState[SgStateStatus] == 0);
         break;
     case LeqReportSgDeviceSettings:
