@@ -15,8 +15,12 @@
 #include "link/linkframe.h"
 #include "screens/common/generatorstrip.h"
 #include "screens/fft/ovkformfft.h"
+#include "screens/leq/ovkformleq.h"
+#include "screens/leq/ovkframeleq.h"
 #include "screens/modewindowstub.h"
 #include "screens/rt60/ovkformrt60.h"
+#include "screens/rt60/ovkformrt60setup.h"
+#include "screens/rt60/ovkframert60.h"
 #include "screens/rta/ovkformrta.h"
 #include "screens/rta/ovkframerta.h"
 #include "screens/rta/rtabands.h"
@@ -127,16 +131,33 @@ inline State keptState(const ovkFormMain& m) {
     out["extraText"] = text(s.extraText, kExtraTextSize);
     for (int i = 0; i < kScaleValueCount; ++i)
         out[QStringLiteral("scaleValues[%1]").arg(i)] = QString::number(s.scaleValues[i]);
-    out["deviceRunning"] = QString::number(s.deviceRunning);
     out["ch1Enabled"] = QString::number(s.ch1Enabled);
     out["ch2Enabled"] = QString::number(s.ch2Enabled);
     out["sgState"] = ints(s.sgState, kSgStateCount);
     out["memoryIndex"] = QString::number(s.memoryIndex);
     out["rtaSettingsReceived"] = QString::number(s.rtaSettingsReceived);
+    out["rt60"] = QStringLiteral("state %1 view %2 running %3 decimals %4 byte10 %5")
+                      .arg(s.rt60.measurementState)
+                      .arg(s.rt60.storedView)
+                      .arg(s.rt60.running)
+                      .arg(s.rt60.decimals)
+                      .arg(s.rt60.statusByte10);
     QString used;
     for (uint8_t u : s.rtaMemoryUsed)
         used += QString::number(u);
     out["rtaMemoryUsed"] = used;
+    const LeqDeviceState& leq = s.leq;
+    out["leq.setup"] = QStringLiteral("%1,%2,%3,%4,%5")
+                           .arg(leq.durationHour)
+                           .arg(leq.durationMinute)
+                           .arg(leq.durationSecond)
+                           .arg(leq.weighting)
+                           .arg(leq.settingsReceived);
+    out["leq.status"] = QStringLiteral("%1,%2,%3,%4")
+                            .arg(leq.rangeIndex)
+                            .arg(leq.ch1Enabled)
+                            .arg(leq.ch2Enabled)
+                            .arg(leq.statusReceived);
 
     for (int i = 0; i < kReadoutTextCount; ++i)
         out[QStringLiteral("readoutTexts[%1]").arg(i)] = text(readoutTexts[i], kReadoutTextSize);
@@ -173,14 +194,50 @@ inline QStringList recordedCalls(const ovkFormMain& m) {
     return out;
 }
 
+// What the RT60 window shows.
+inline void rt60Effects(const ovkFormRt60& w, State& out) {
+    const Ui_FormRt60& ui = w.form();
+    const ovkFrameRt60* g1 = w.channelGraph(1);
+    const ovkFrameRt60* g2 = w.channelGraph(2);
+    const GeneratorStrip* g = w.generatorStrip();
+    out["RT60.fileListReceived"] = QString::number(w.fileListReceived);
+    out["RT60.state"] =
+        QStringLiteral("%1 view %2 running %3").arg(w.measurement()).arg(w.shownView()).arg(w.isRunning());
+    out["RT60.graphStates"] = QStringLiteral("%1,%2").arg(g1->measurementState()).arg(g2->measurementState());
+    out["RT60.triggers"] = QStringLiteral("%1,%2").arg(g1->trigger()).arg(g2->trigger());
+    out["RT60.pictures"] = g1->backgroundPath().section(QLatin1Char('/'), -1) + QLatin1Char(',') +
+                           g2->backgroundPath().section(QLatin1Char('/'), -1);
+    out["RT60.levels"] = QStringList{ui.labelCh1dBL->text(), ui.labelCh1dBR->text(), ui.labelCh1Time->text(),
+                                     ui.labelCh2dBL->text(), ui.labelCh2dBR->text(), ui.labelCh2Time->text()}
+                             .join(QLatin1Char('|'));
+    out["RT60.decimals"] = QString::number(w.decimals());
+    out["RT60.dialog"] = ints(w.setupDialogView()->chosenValues().value, kRt60SettingCount);
+    for (int c = 1; c <= 2; ++c) {
+        const ovkFrameRt60* graph = w.channelGraph(c);
+        out[QStringLiteral("RT60.curve%1").arg(c)] = QStringLiteral("scale %1..%2 drawn %3 first %4")
+                                                         .arg(graph->scale().top)
+                                                         .arg(graph->scale().bottom)
+                                                         .arg(graph->drawnLines())
+                                                         .arg(graph->line(0).y1);
+    }
+    out["RT60.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                         .arg(g->waveform())
+                         .arg(g->status())
+                         .arg(g->filterMode())
+                         .arg(g->frequency())
+                         .arg(g->level());
+    out["RT60.sgFreqText"] = ui.lineEditSGFreq->text();
+    out["RT60.panelWaveform"] = QString::number(w.generatorPanel()->shownWaveform());
+    out["RT60.sd"] = QString::number(w.sdStatus());
+}
+
 // What the windows show: the file-list flags of the stubs, the RTA window's and the main
 // window's observable state.
 inline State effects(const ovkFormMain& m) {
     State out;
     if (auto* fft = qobject_cast<ovkFormFft*>(m.windowAt(WindowFft)))
         out["FFT.fileListReceived"] = QString::number(fft->fileListReceived);
-    if (auto* rt60 = qobject_cast<ovkFormRt60*>(m.windowAt(WindowRt60)))
-        out["RT60.fileListReceived"] = QString::number(rt60->fileListReceived);
+    if (auto* rt60 = qobject_cast<ovkFormRt60*>(m.windowAt(WindowRt60))) rt60Effects(*rt60, out);
     if (auto* rta = qobject_cast<ovkFormRta*>(m.windowAt(WindowRta))) {
         const GeneratorStrip* g = rta->generatorStrip();
         out["RTA.caption1"] = rta->channelGraph(1)->caption();
@@ -209,6 +266,30 @@ inline State effects(const ovkFormMain& m) {
         out["RTA.ch2dB"] = rta->form().labelCh2dB->text();
         out["RTA.ch1Freq"] = rta->form().labelCh1Freq->text();
         out["RTA.panelWaveform"] = QString::number(rta->generatorPanel()->shownWaveform());
+    }
+    if (auto* leq = qobject_cast<ovkFormLeq*>(m.windowAt(WindowLeq))) {
+        const GeneratorStrip* g = leq->generatorStrip();
+        const Ui_FormLeq& f = leq->form();
+        for (int ch : {1, 2}) {
+            const ovkFrameLeq* graph = leq->channelGraph(ch);
+            const QString n = QString::number(ch);
+            out["Leq.bars" + n] = QStringLiteral("%1,%2").arg(graph->barValue(0)).arg(graph->barValue(10));
+            out["Leq.max" + n] = QStringLiteral("%1,%2").arg(graph->maxValue(0)).arg(graph->maxValue(10));
+            out["Leq.maxText" + n] = graph->maxLabel()->text();
+            out["Leq.clip" + n] = QString::number(graph->clipState());
+        }
+        out["Leq.readouts"] = QStringList{f.labelCh1dB->text(), f.labelCh1Freq->text(), f.labelCh2dB->text(),
+                                          f.labelCh2Freq->text()}
+                                  .join(QLatin1Char('|'));
+        out["Leq.elapsed"] = f.labelElapsedT->text();
+        out["Leq.setup"] = f.labelCh1Weighting->text() + QLatin1Char(',') + f.labelDurationT->text();
+        out["Leq.range"] = QString::number(leq->rangeIndex());
+        out["Leq.channels"] =
+            QStringLiteral("%1,%2").arg(leq->isChannelEnabled(1)).arg(leq->isChannelEnabled(2));
+        out["Leq.running"] = QString::number(leq->isRunning());
+        out["Leq.sg"] = QStringLiteral("%1,%2,%3").arg(g->waveform()).arg(g->status()).arg(g->level());
+        out["Leq.sgFreqText"] = f.lineEditSGFreq->text();
+        out["Leq.panelWaveform"] = QString::number(leq->generatorPanel()->shownWaveform());
     }
     out["Main.time"] = m.pushButtonTime->text();
     out["Main.active"] = QString::number(activeWindowIndex);

@@ -3,19 +3,18 @@
 
 #include "app/ovkformmain.h"
 #include "fakeinstrument.h"
+#include "idlecpu.h"
 #include "link/udpsocket.h"
 #include "screens/rta/ovkformrta.h"
 #include "screens/rta/ovkframerta.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <sys/resource.h>
 
 namespace {
 
@@ -54,26 +53,6 @@ void BM_RtaBarPacketToPaint(benchmark::State& state)
         graph->render(&image);
     }
     state.SetItemsProcessed(state.iterations());
-}
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-// The program on the RTA screen with nothing arriving: timers only.
-void BM_IdleCpuShare(benchmark::State& state)
-{
-    for (auto _ : state) {
-        QElapsedTimer wall;
-        const double cpu0 = cpuSeconds();
-        wall.start();
-        QTest::qWait(3000);
-        const double share = (cpuSeconds() - cpu0) / (wall.elapsed() / 1000.0);
-        state.counters["cpu_share_percent"] = 100.0 * share;
-    }
 }
 
 } // namespace
