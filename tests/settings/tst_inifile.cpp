@@ -3,7 +3,7 @@
 
 #include "settings/inifile.h"
 #include "settings/filebytes.h"
-#include "germanlocale.h"
+#include "germannumeric.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -477,8 +477,8 @@ void TstIniFile::numbersInCLocale() {
     // A user locale with a decimal comma must not change what is read or written.
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto german = std::make_unique<GermanNumericLocale>();
-    const bool commas = german->active();
+    auto german = std::make_unique<GermanNumeric>();
+    const bool commas = german->isActive();
 
     IniFile store(make("[Cal]\nOffset=1.50\nLevel=-12\nBad=abc\nEmpty=\n").constData());
     const double offset = store.getDouble("Cal", "Offset", 0);

@@ -1,7 +1,7 @@
 // The RTA result file on its own: written and read back it gives the same values, its text
 // has the fixed 396-line layout, and reading tolerates missing or wild keys.
 
-#include "germanlocale.h"
+#include "germannumeric.h"
 #include "screens/common/resultfile.h"
 #include "screens/rta/rtaresultfile.h"
 
@@ -137,8 +137,8 @@ class TstRtaResultFile : public QObject {
         bool ok = false;
         RtaSnapshot back;
         {
-            GermanNumericLocale german;
-            QVERIFY2(german.active(), "the German locale did not take effect: the test would prove nothing");
+            GermanNumeric german;
+            QVERIFY2(german.isActive(), "the German locale did not take effect: the test would prove nothing");
             const QLocale oldDefault;
             QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
             text = rtaResultText(r);
