@@ -403,18 +403,21 @@ void TstDispatch::packets_data() {
 
     // ---- THD+N (4) ----
     const QList<Packet> thd = {open(4)};
-    row("4/2 opens the window with the kept state", {P(4, 8, le32({1, 2, 3})), P(4, 9, le32({3}) + bytes({1, 0}))},
-        open(4), {},
+    row("4/2 opens the window with the kept state",
+        {P(4, 8, le32({1, 2, 3})), P(4, 9, le32({3}) + bytes({1, 0}))}, open(4), {},
         {"Main.active=3", "THD+N.active=1", "THD+N.panelWaveform=0", "THD+N.readouts=- - -|- - -|- - -|- - -",
-         "THD+N.running=0", "THD+N.setup=1,2,3 dBV", "THD+N.sg=0,1,0,0,0", "THD+N.sgFreqText=",
-         "THD+N.status=3,1,0", "THD+N.thd=0.0038 %|0.0038 %"});
+         "THD+N.running=0", "THD+N.setup=1,2,3 dBV", "THD+N.sg=0,1,0,0,0",
+         "THD+N.sgFreqText=", "THD+N.status=3,1,0", "THD+N.thd=0.0038 %|0.0038 %"});
     row("4/5 channel-1 THD+N", thd, P(4, 5, f64({0.012})), {}, {"THD+N.thd=0.012%|0.0038 %"});
     row("4/6 channel-2 THD+N absent", thd, P(4, 6, f64({-256})), {}, {"THD+N.thd=0.0038 %|- - -"});
     row("4/5 before the window exists", none, P(4, 5, f64({0.012})), {}, {});
     row("4/5 too short", thd, P(4, 5, f64({0.012}).left(7)), {}, {});
-    row("4/7 readouts", thd, P(4, 7, readouts4()), kKeptReadouts4, {"THD+N.readouts=-10.0|1.00k|-20.0|2.00k"});
+    row("4/7 readouts", thd, P(4, 7, readouts4()), kKeptReadouts4,
+        {"THD+N.readouts=-10.0|1.00k|-20.0|2.00k"});
     row("4/7 texts without NUL show 10 characters", thd,
-        P(4, 7, field("ABCDEFGHIJ", 10) + field("0123456789", 10) + field("KLMNOPQRST", 10) + field("<b>4567890", 10)),
+        P(4, 7,
+          field("ABCDEFGHIJ", 10) + field("0123456789", 10) + field("KLMNOPQRST", 10) +
+              field("<b>4567890", 10)),
         {"readoutTexts[0]=ABCDEFGHIJ", "readoutTexts[1]=0123456789", "readoutTexts[2]=KLMNOPQRST",
          "readoutTexts[3]=<b>4567890"},
         {"THD+N.readouts=ABCDEFGHIJ|KLMNOPQRST|0123456789|<b>4567890"});
@@ -433,7 +436,8 @@ void TstDispatch::packets_data() {
         {"THD+N.sg=6,0,0,50,44", "THD+N.sgFreqText=Flat"});
     row("4/34 generator frequency text", thd, P(4, 34, field("2.0 KHz", 20)), {},
         {"THD+N.sgFreqText=2.0 KHz"});
-    row("4/35 generator off", {open(4), P(4, 33, le32({1, 0, 0, 34, 2}))}, P(4, 35), {}, {"THD+N.sg=1,1,0,34,2"});
+    row("4/35 generator off", {open(4), P(4, 33, le32({1, 0, 0, 34, 2}))}, P(4, 35), {},
+        {"THD+N.sg=1,1,0,34,2"});
     row("4/97 generator record", thd, P(4, 97, sgRecord("6")), {}, {"THD+N.panelWaveform=6"});
     row("4/99 unknown code", thd, P(4, 99, le32({1})), {}, {});
 

@@ -555,8 +555,9 @@ class TstDispatchOpeners : public QObject {
 
         r.send(6, 2);
         r.send(4, 6, dispatchtest::f64({0.25}));
-        r.send(4, 7, dispatchtest::field("-1.0", 10) + dispatchtest::field("-2.0", 10) +
-                         dispatchtest::field("1k", 10) + dispatchtest::field("2k", 10));
+        r.send(4, 7,
+               dispatchtest::field("-1.0", 10) + dispatchtest::field("-2.0", 10) +
+                   dispatchtest::field("1k", 10) + dispatchtest::field("2k", 10));
         QCOMPARE(thd->readout(2)->form().labeldB->text(), QStringLiteral("0.250%"));
         QCOMPARE(thd->form().labelCh2dB->text(), QStringLiteral("-2.0"));
 

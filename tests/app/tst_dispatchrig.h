@@ -339,8 +339,8 @@ inline State effects(const ovkFormMain& m) {
         const GeneratorStrip* g = thd->generatorStrip();
         out["THD+N.thd"] = thd->readout(1)->form().labeldB->text() + QLatin1Char('|') +
                            thd->readout(2)->form().labeldB->text();
-        out["THD+N.readouts"] = QStringList{u.labelCh1dB->text(), u.labelCh1Freq->text(), u.labelCh2dB->text(),
-                                            u.labelCh2Freq->text()}
+        out["THD+N.readouts"] = QStringList{u.labelCh1dB->text(), u.labelCh1Freq->text(),
+                                            u.labelCh2dB->text(), u.labelCh2Freq->text()}
                                     .join(QLatin1Char('|'));
         out["THD+N.setup"] = QStringLiteral("%1,%2,%3 %4")
                                  .arg(thd->inputSourceValue())

@@ -5,6 +5,7 @@
 
 #include "thdwindowfixture.h"
 
+#include "savecounter.h"
 #include "screens/common/generatorstrip.h"
 #include "widgets/formclip.h"
 #include "widgets/widgetpictures.h"
@@ -399,7 +400,10 @@ class TstThdWindow : public QObject {
         f.w->setCh1Thd(0.5);
         f.ui().pushButtonMute->click();
         const QList<QByteArray> before = f.fileBytes().split('\n');
+        SaveCounter saves(f.dir.path() + QStringLiteral("/Param"), QStringLiteral("Thd_Setup.ini"));
+        QVERIFY(saves.ready());
         f.w->leaveScreen();
+        QCOMPARE(saves.saves(), 1);
         const QList<QByteArray> after = f.fileBytes().split('\n');
         QCOMPARE(after.size(), before.size());
         QList<QByteArray> changed;
