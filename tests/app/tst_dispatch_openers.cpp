@@ -102,17 +102,6 @@ class TstDispatchOpeners : public QObject {
                                               "setSGOn(0)",
                                               "setRunning(0)"}
                                << QStringList();
-        QTest::newRow("Phase") << 6 << 6
-                               << QStringList{"initialize",
-                                              "setDeviceSettings(1,2,3)",
-                                              "setRangeText(\"1 V\")",
-                                              "setDeviceStatus(2,4,6)",
-                                              "setSGState(0,1,0,12,3)",
-                                              "setActive(1)",
-                                              "enterScreen",
-                                              "setSGOn(0)",
-                                              "setRunning(0)"}
-                               << QStringList();
         QTest::newRow("Scope") << 7 << 7
                                << QStringList{"initialize",
                                               "setDeviceSettings(1,1,2,2,1)",
@@ -462,16 +451,18 @@ class TstDispatchOpeners : public QObject {
         DispatchRig r;
         r.send(4, 2);
         r.send(6, 2);
+        auto* phase = r.window<ovkFormPhase>(WindowPhase);
+        phase->setRunning(true); // a holding screen takes only the clearing state
         clearCalls(*r.w);
         r.send(17, 112, bytes({2}));
-        QCOMPARE(r.callsOf(WindowPhase), QStringList{"setClipIndicator(2)"});
+        QCOMPARE(phase->clipState(), 2);
         QVERIFY(r.callsOf(WindowThd).isEmpty());
 
         r.send(4, 2);
         clearCalls(*r.w);
         r.send(17, 112, bytes({1}));
         QCOMPARE(r.callsOf(WindowThd), QStringList{"setClipIndicator(1)"});
-        QVERIFY(r.callsOf(WindowPhase).isEmpty());
+        QCOMPARE(phase->clipState(), 2);
 
         // The factory calibration window of the kind last opened.
         r.w->on_pushButtonCalLine_released();
@@ -523,6 +514,42 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(meter->unitValue(), 0);
         QCOMPARE(meter->form().labelCh2Weighting->text(), QStringLiteral("B-Wtd"));
         QCOMPARE(meter->rangeValue(), 2);
+    }
+
+    // The Phase opener: what packets 6, 9, 23 and 40 left; a status packet while the screen is
+    // shown waits for the next opening.
+    void phaseOpenerHandsOverTheKeptState() {
+        DispatchRig r;
+        for (const Packet& p : statePackets(6))
+            r.send(p);
+        r.send(6, 2);
+        auto* phase = r.window<ovkFormPhase>(WindowPhase);
+        QVERIFY(phase);
+        QCOMPARE(activeWindowIndex, int(WindowPhase));
+        QCOMPARE(r.w->stackedWidget_2->currentWidget(), phase);
+        QCOMPARE(r.w->stackedWidgetPage->currentIndex(), kWindowInfo[WindowPhase].titlePage);
+        QCOMPARE(phase->inputSourceValue(), 1);
+        QCOMPARE(phase->unitValue(), 2);
+        QCOMPARE(phase->form().labelCh2Unit->text(), QStringLiteral("dBV"));
+        QCOMPARE(phase->form().lineEditRange->text(), QStringLiteral("1 V"));
+        QCOMPARE(phase->rangeValue(), 2);
+        QCOMPARE(phase->zoomStep(1), 4);
+        QCOMPARE(phase->zoomStep(2), 6);
+        QCOMPARE(phase->form().stackedWidgetCh2->currentIndex(), 6);
+        QCOMPARE(phase->generatorStrip()->frequency(), 12);
+        QCOMPARE(phase->generatorStrip()->status(), 1); // entering shows the generator Off
+        QVERIFY(!phase->isRunning());
+        QVERIFY(phase->isTimerActive());
+        QCOMPARE(r.w->ch1Shown, 1);
+        QCOMPARE(r.w->ch2Shown, 1);
+
+        r.send(6, 23, le32({0, 12, 1}));
+        QCOMPARE(phase->zoomStep(1), 4);
+        r.send(6, 2);
+        QCOMPARE(phase->rangeValue(), 0);
+        QCOMPARE(phase->zoomStep(1), 9);
+        QCOMPARE(phase->zoomStep(2), 1);
+        QCOMPARE(phase->form().stackedWidgetCh1->currentIndex(), 9);
     }
 
     void meterReadingsOnlyWhileTheMeterIsShown() {
