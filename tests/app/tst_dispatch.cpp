@@ -147,9 +147,9 @@ void TstDispatch::packets_data() {
             << none << P(mode, 2, le32({1, 2, 3})) << QStringList() << QStringList();
 
     row("a code 2 while another mode is shown: that window steps back", {open(4)}, open(6), {},
-        {"THD+N.setActive(0)", "Phase.initialize", "Phase.setDeviceSettings(0,0,0)", "Phase.setRangeText(\"\")",
-         "Phase.setDeviceStatus(0,0,0)", "Phase.setSGState(0,0,0,0,0)", "Phase.setActive(1)", "Phase.enterScreen",
-         "Phase.setSGOn(0)", "Phase.setRunning(0)", "Main.active=5"});
+        {"THD+N.setActive(0)", "Main.active=5", "Phase.panelWaveform=0", "Phase.phase=- - -",
+         "Phase.points=0 first (0,0)", "Phase.range=", "Phase.readouts=- - -|- - -|- - -|- - -", "Phase.running=0",
+         "Phase.setup=0,0 dB SPL", "Phase.sg=0,1,0,0,0", "Phase.sgFreqText=", "Phase.status=0,0,0 pages 0,0"});
 
     // ---- RTA (1) ----
     const QList<Packet> rta = {open(1)};

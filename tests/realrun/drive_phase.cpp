@@ -48,8 +48,8 @@ PhaseKeys phaseKeys() {
     for (const char* name :
          {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG", "pushButtonSGdBUp",
           "pushButtonSGdBDown", "pushButtonSGFreqUp", "pushButtonSGFreqDown", "pushButtonRangeUp",
-          "pushButtonRangeDown", "pushButtonCh1Up", "pushButtonCh1Down", "pushButtonCh2Up", "pushButtonCh2Down",
-          "stackedWidgetCh1", "stackedWidgetCh2", "widgetChanel1"})
+          "pushButtonRangeDown", "pushButtonCh1Up", "pushButtonCh1Down", "pushButtonCh2Up",
+          "pushButtonCh2Down", "stackedWidgetCh1", "stackedWidgetCh2", "widgetChanel1"})
         if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name))) {
             const QPoint origin = kPage + w->mapTo(&window, QPoint(0, 0));
             keys.centre.insert(name, origin + w->rect().center());
@@ -170,17 +170,20 @@ class DrivePhase : public QObject {
         QVERIFY(countPixels(normal, keys.area.value("widgetChanel1"), isYellow) > 300);
         const int gauge1 = countPixels(normal, keys.area.value("stackedWidgetCh1"), isGreen);
         const int gauge2 = countPixels(normal, keys.area.value("stackedWidgetCh2"), isGreen);
-        QVERIFY2(gauge1 > gauge2 + gauge2 / 2 && gauge2 > 0, qPrintable(QStringLiteral("%1 %2").arg(gauge1).arg(gauge2)));
+        QVERIFY2(gauge1 > gauge2 + gauge2 / 2 && gauge2 > 0,
+                 qPrintable(QStringLiteral("%1 %2").arg(gauge1).arg(gauge2)));
 
         // Every key's command, with the screen holding.
         const struct {
             const char* key;
             Sent sent;
         } table[] = {
-            {"pushButtonMute", {6, 18}},      {"pushButtonSGdBUp", {6, 36}},   {"pushButtonSGdBDown", {6, 37}},
-            {"pushButtonSGFreqUp", {6, 38}},  {"pushButtonSGFreqDown", {6, 39}}, {"pushButtonRangeUp", {6, 16}},
-            {"pushButtonRangeDown", {6, 17}}, {"pushButtonCh1Down", {6, 19}},  {"pushButtonCh1Up", {6, 20}},
-            {"pushButtonCh2Down", {6, 21}},   {"pushButtonCh2Up", {6, 22}},    {"pushButtonOp", {6, 3}},
+            {"pushButtonMute", {6, 18}},       {"pushButtonSGdBUp", {6, 36}},
+            {"pushButtonSGdBDown", {6, 37}},   {"pushButtonSGFreqUp", {6, 38}},
+            {"pushButtonSGFreqDown", {6, 39}}, {"pushButtonRangeUp", {6, 16}},
+            {"pushButtonRangeDown", {6, 17}},  {"pushButtonCh1Down", {6, 19}},
+            {"pushButtonCh1Up", {6, 20}},      {"pushButtonCh2Down", {6, 21}},
+            {"pushButtonCh2Up", {6, 22}},      {"pushButtonOp", {6, 3}},
         };
         for (const auto& row : table) {
             inst->frames.clear();
@@ -204,7 +207,8 @@ class DrivePhase : public QObject {
         const QImage zoomed = Xdo::grab(win);
         zoomed.save(QDir::current().filePath("realrun-phase-zoom.png"));
         const int gauge2After = countPixels(zoomed, keys.area.value("stackedWidgetCh2"), isGreen);
-        QVERIFY2(gauge2After > gauge2 + gauge2 / 3, qPrintable(QStringLiteral("%1 %2").arg(gauge2).arg(gauge2After)));
+        QVERIFY2(gauge2After > gauge2 + gauge2 / 3,
+                 qPrintable(QStringLiteral("%1 %2").arg(gauge2).arg(gauge2After)));
 
         // The main window's channel keys only send here.
         inst->frames.clear();

@@ -40,9 +40,9 @@ constexpr MeasureScreenConfig kPhaseConfig{
     30,
     PhaseCmdOp,
     {"012.bmp", "013.bmp"},
-    false, // setActive writes no traces
-    false, // the range keys act whether or not the screen runs
-    false, // the plot, not the frame, decides what repaints before a dialog
+    false,                // setActive writes no traces
+    false,                // the range keys act whether or not the screen runs
+    false,                // the plot, not the frame, decides what repaints before a dialog
     kMeterLayoutGeometry, // not used: the phase screen has one layout
     kPhaseStrip,
 };
@@ -66,8 +66,8 @@ QString readoutText(double value, double absent) {
 } // namespace
 
 ovkFormPhase::ovkFormPhase(QWidget* parent, Qt::WindowFlags flags, const TopBarWidgets& topBar)
-    : MeasureWindow(parent, flags, topBar, kPhaseConfig),
-      shownFreq{ovkFramePhase::kAbsentLevel, ovkFramePhase::kAbsentLevel},
+    : MeasureWindow(parent, flags, topBar, kPhaseConfig), shownFreq{ovkFramePhase::kAbsentLevel,
+                                                                    ovkFramePhase::kAbsentLevel},
       shownLevel{ovkFramePhase::kAbsentLevel, ovkFramePhase::kAbsentLevel},
       shownPhase(int(ovkFramePhase::kAbsentPhase)) {
     ui.setupUi(this);

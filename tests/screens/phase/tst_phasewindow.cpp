@@ -24,8 +24,7 @@ bool shows(const QWidget* w, const char* name) {
            QPixmap(imagePath(QString::fromLatin1(name))).toImage();
 }
 bool iconShows(const QPushButton* b, const QString& path) {
-    return b->icon().pixmap(b->iconSize()).toImage() ==
-           QPixmap(path).scaled(b->iconSize()).toImage();
+    return b->icon().pixmap(58, 17).toImage() == QIcon(path).pixmap(58, 17).toImage();
 }
 // The gauge picture a stacked widget shows now.
 QImage gaugeOf(const QStackedWidget* stack) {
