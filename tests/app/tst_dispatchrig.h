@@ -244,7 +244,8 @@ inline void phaseEffects(const ovkFormPhase& w, State& out) {
                                 .join(QLatin1Char('|'));
     out["Phase.phase"] = u.lineEditPhase->text();
     out["Phase.range"] = u.lineEditRange->text();
-    out["Phase.setup"] = QStringLiteral("%1,%2 %3").arg(w.inputSourceValue()).arg(w.unitValue()).arg(u.labelCh1Unit->text());
+    out["Phase.setup"] =
+        QStringLiteral("%1,%2 %3").arg(w.inputSourceValue()).arg(w.unitValue()).arg(u.labelCh1Unit->text());
     out["Phase.status"] = QStringLiteral("%1,%2,%3 pages %4,%5")
                               .arg(w.rangeValue())
                               .arg(w.zoomStep(1))
