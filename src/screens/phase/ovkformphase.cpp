@@ -266,22 +266,21 @@ void ovkFormPhase::paint() {
 void ovkFormPhase::showFrequencyReadouts() {
     double hz[2];
     plot->frequencyReadouts(&hz[0], &hz[1]);
-    QLabel* labels[2] = {ui.labelCh1Freq, ui.labelCh2Freq};
-    for (int i = 0; i < 2; ++i)
-        if (hz[i] != shownFreq[i]) {
-            shownFreq[i] = hz[i];
-            labels[i]->setText(readoutText(hz[i], ovkFramePhase::kAbsentLevel));
-        }
+    showReadoutPair(hz, shownFreq, ui.labelCh1Freq, ui.labelCh2Freq);
 }
 
 void ovkFormPhase::showLevelReadouts() {
     double level[2];
     plot->levelReadouts(&level[0], &level[1]);
-    QLabel* labels[2] = {ui.labelCh1dB, ui.labelCh2dB};
+    showReadoutPair(level, shownLevel, ui.labelCh1dB, ui.labelCh2dB);
+}
+
+void ovkFormPhase::showReadoutPair(const double values[2], double shown[2], QLabel* ch1, QLabel* ch2) {
+    QLabel* labels[2] = {ch1, ch2};
     for (int i = 0; i < 2; ++i)
-        if (level[i] != shownLevel[i]) {
-            shownLevel[i] = level[i];
-            labels[i]->setText(readoutText(level[i], ovkFramePhase::kAbsentLevel));
+        if (values[i] != shown[i]) {
+            shown[i] = values[i];
+            labels[i]->setText(readoutText(values[i], ovkFramePhase::kAbsentLevel));
         }
 }
 

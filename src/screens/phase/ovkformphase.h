@@ -9,6 +9,7 @@
 
 #include "ui_formphase.h"
 
+class QLabel;
 class ovkFormPhaseSetup;
 class ovkFramePhase;
 
@@ -83,6 +84,8 @@ class ovkFormPhase : public MeasureWindow {
     void showFrequencyReadouts();
     void showLevelReadouts();
     void showPhaseReadout();
+    // Writes each of the two values whose text differs from what was written last.
+    static void showReadoutPair(const double values[2], double shown[2], QLabel* ch1, QLabel* ch2);
 
     Ui_FormPhase ui;
     ovkFramePhase* plot = nullptr;
