@@ -153,9 +153,9 @@ void TstDispatch::packets_data() {
             << none << P(mode, 2, le32({1, 2, 3})) << QStringList() << QStringList();
 
     row("a code 2 while another mode is shown: that window steps back", {open(4)}, open(6), {},
-        {"THD+N.active=0", "Phase.initialize", "Phase.setDeviceSettings(0,0,0)", "Phase.setRangeText(\"\")",
-         "Phase.setDeviceStatus(0,0,0)", "Phase.setSGState(0,0,0,0,0)", "Phase.setActive(1)", "Phase.enterScreen",
-         "Phase.setSGOn(0)", "Phase.setRunning(0)", "Main.active=5"});
+        {"THD+N.active=0", "Main.active=5", "Phase.panelWaveform=0", "Phase.phase=- - -",
+         "Phase.points=0 first (0,0)", "Phase.range=", "Phase.readouts=- - -|- - -|- - -|- - -", "Phase.running=0",
+         "Phase.setup=0,0 dB SPL", "Phase.sg=0,1,0,0,0", "Phase.sgFreqText=", "Phase.status=0,0,0 pages 0,0"});
 
     // ---- RTA (1) ----
     const QList<Packet> rta = {open(1)};
@@ -535,35 +535,50 @@ void TstDispatch::packets_data() {
     row("5/254 while another mode is shown", meterHidden, P(5, 254, field("1", 10) + f64({2})), {}, {});
 
     // ---- Phase (6) ----
+    // The window's visible state: the four readout texts, the phase and range texts, the setup
+    // (input source, unit and its name), the status (range, zoom steps, gauge pages), the
+    // plot's point count and first point, the generator strip.
     const QList<Packet> phase = {open(6)};
-    row("6/2 again: hand-over, then the screen", phase, open(6), {},
-        {"Phase.setDeviceSettings(0,0,0)", "Phase.setRangeText(\"\")", "Phase.setDeviceStatus(0,0,0)",
-         "Phase.setSGState(0,0,0,0,0)", "Phase.setActive(0)", "Phase.setActive(1)", "Phase.enterScreen",
-         "Phase.setSGOn(0)", "Phase.setRunning(0)"});
+    const QList<Packet> phasePoints = {open(6), P(6, 255, zeros(6))};
+    row("6/2 again: the kept status reaches the window", {open(6), P(6, 23, le32({1, 3, 4}))}, open(6), {},
+        {"Phase.status=1,3,4 pages 3,4"});
     row("6/6 settings, ResTime in its own slot", phase, P(6, 6, le32({1, 2, 3})),
         {"setupValues[0]=1", "setupValues[1]=2", "extraValues[0]=3"}, {});
-    row("6/7 readouts", phase, P(6, 7, readouts4()), kKeptReadouts4, readoutCalls("Phase"));
-    row("6/8 phase text", phase, P(6, 8, field("-45.0", 10)), {}, {"Phase.setPhaseText(\"-45.0\")"});
+    row("6/6 settings reach the window at its next opening", {open(6), P(6, 6, le32({1, 3, 0}))}, open(6), {},
+        {"Phase.setup=1,3 Volt"});
+    row("6/7 readouts", phase, P(6, 7, readouts4()), kKeptReadouts4,
+        {"Phase.readouts=-10.0|-20.0|1.00k|2.00k"});
+    row("6/7 before the window exists is kept only", none, P(6, 7, readouts4()), kKeptReadouts4, {});
+    row("6/8 phase text", phase, P(6, 8, field("-45.0", 10)), {}, {"Phase.phase=-45.0"});
+    row("6/8 a text without NUL ends at 10 characters", phase, P(6, 8, "ABCDEFGHIJXYZ"), {},
+        {"Phase.phase=ABCDEFGHIJ"});
     row("6/9 a range text of 20 characters", phase, P(6, 9, "ABCDEFGHIJKLMNOPQRST"),
-        {"rangeText=ABCDEFGHIJKLMNOPQRST"}, {"Phase.setRangeText(\"ABCDEFGHIJKLMNOPQRST\")"});
+        {"rangeText=ABCDEFGHIJKLMNOPQRST"}, {"Phase.range=ABCDEFGHIJKLMNOPQRST"});
     row("6/23 status", phase, P(6, 23, le32({3, 9, 4})),
         {"rangeIndex=3", "extraValues[4]=9", "extraValues[5]=4"}, {});
     row("6/23 zoom 12 is kept as it came: the window clamps it", phase, P(6, 23, le32({0, 12, 4})),
         {"extraValues[4]=12", "extraValues[5]=4"}, {});
-    row("6/40 generator state", phase, P(6, 40, le32({0, 1, 9, 60, 44})), {"sgState=0,1,9,60,44"},
-        {"Phase.setSGState(0,1,9,60,44)"});
-    row("6/42 generator frequency text", phase, P(6, 42, field("40 Hz", 20)), {},
-        {"Phase.setSGFreqText(\"40 Hz\")"});
-    row("6/66 generator off", phase, P(6, 66), {}, {"Phase.setSGOff"});
-    row("6/97 generator record", phase, P(6, 97, sgRecord("2")), {}, {"Phase.applySGDeviceSettings(\"2\")"});
-    row("6/255 three points", phase, P(6, 255, zeros(10), 16 + 6), {}, {"Phase.setPlotData(6)"});
+    row("zoom steps 12 and 4 open as pages 9 and 4, range 3 under Mic in as 2",
+        {open(6), P(6, 23, le32({3, 12, 4}))}, open(6), {}, {"Phase.status=2,9,4 pages 9,4"});
+    row("6/40 generator state", phase, P(6, 40, le32({3, 1, 0, 5, 2})), {"sgState=3,1,0,5,2"},
+        {"Phase.sg=3,1,0,5,2", "Phase.sgFreqText=35.5 Hz"});
+    row("6/42 generator frequency text", phase, P(6, 42, field("40 Hz", 20)), {}, {"Phase.sgFreqText=40 Hz"});
+    row("6/66 generator off", {open(6), P(6, 40, le32({3, 0, 0, 5, 2}))}, P(6, 66), {}, {"Phase.sg=3,1,0,5,2"});
+    row("6/97 generator record", phase, P(6, 97, sgRecord("2")), {}, {"Phase.panelWaveform=2"});
+    row("6/255 length 22: three points, the bytes signed", phase,
+        P(6, 255, bytes({0xF6, 0x0A, 0x80, 0x7F, 1, 2, 3, 4, 5, 6}), 16 + 6), {},
+        {"Phase.points=3 first (120,124)"});
     row("6/255 no more points than arrived", phase, P(6, 255, zeros(4), 16 + 100), {},
-        {"Phase.setPlotData(4)"});
+        {"Phase.points=2 first (110,114)"});
     row("6/255 an odd count: the plot drops the last byte", phase, P(6, 255, zeros(5)), {},
-        {"Phase.setPlotData(5)"});
-    row("6/255 length 16 clears the plot", phase, P(6, 255, zeros(4), 16), {}, {"Phase.setPlotData(0)"});
-    row("6/255 a negative length clears the plot", phase, P(6, 255, zeros(4), -5), {},
-        {"Phase.setPlotData(0)"});
+        {"Phase.points=2 first (110,114)"});
+    row("6/255 length 16 clears the plot", phasePoints, P(6, 255, zeros(4), 16), {},
+        {"Phase.points=0 first (0,0)"});
+    row("6/255 a length below 16 clears the plot", phasePoints, P(6, 255, zeros(4), 3), {},
+        {"Phase.points=0 first (0,0)"});
+    row("6/255 a negative length clears the plot", phasePoints, P(6, 255, zeros(4), -5), {},
+        {"Phase.points=0 first (0,0)"});
+    row("6/255 before the window exists", none, P(6, 255, zeros(6)), {}, {});
 
     // ---- Scope (7) ----
     const QList<Packet> scope = {open(7)};

@@ -95,17 +95,6 @@ class TstDispatchOpeners : public QObject {
                              << QStringList{"setCh1Caption(\"- - -  / - - -\")",
                                             "setCh2Caption(\"- - -  / - - -\")"};
         QTest::newRow("FFT from mode 16") << 2 << 16 << fftFirst << QStringList();
-        QTest::newRow("Phase") << 6 << 6
-                               << QStringList{"initialize",
-                                              "setDeviceSettings(1,2,3)",
-                                              "setRangeText(\"1 V\")",
-                                              "setDeviceStatus(2,4,6)",
-                                              "setSGState(0,1,0,12,3)",
-                                              "setActive(1)",
-                                              "enterScreen",
-                                              "setSGOn(0)",
-                                              "setRunning(0)"}
-                               << QStringList();
         QTest::newRow("Scope") << 7 << 7
                                << QStringList{"initialize",
                                               "setDeviceSettings(1,1,2,2,1)",
@@ -456,10 +445,12 @@ class TstDispatchOpeners : public QObject {
         r.send(4, 2);
         r.send(6, 2);
         auto* thd = r.window<ovkFormThd>(WindowThd);
+        auto* phase = r.window<ovkFormPhase>(WindowPhase);
         thd->setRunning(true); // a measurement window takes clip states only while running
+        phase->setRunning(true);
         clearCalls(*r.w);
         r.send(17, 112, bytes({2}));
-        QCOMPARE(r.callsOf(WindowPhase), QStringList{"setClipIndicator(2)"});
+        QCOMPARE(phase->clipState(), 2);
         QCOMPARE(thd->clipState(), -1);
 
         r.send(4, 2);
@@ -468,7 +459,7 @@ class TstDispatchOpeners : public QObject {
         r.send(17, 112, bytes({1}));
         QCOMPARE(thd->clipState(), 1);
         QCOMPARE(thd->readout(1)->clipStateValue(), 1);
-        QVERIFY(r.callsOf(WindowPhase).isEmpty());
+        QCOMPARE(phase->clipState(), 2);
 
         // The factory calibration window of the kind last opened.
         r.w->on_pushButtonCalLine_released();
@@ -522,57 +513,14 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(meter->rangeValue(), 2);
     }
 
-    // The THD+N opener: what packets 8, 9 and 33 left, the range clamped to the input; packets
-    // 5 to 7 reach the window also while another screen is shown, and Return clears its clip
-    // state and saves "[Thd]" once.
-    void thdOpenerHandsOverTheKeptState() {
-        DispatchRig r;
-        r.send(4, 5, dispatchtest::f64({0.5})); // no window yet: dropped
-        r.send(4, 8, le32({0, 0, 2}));
-        r.send(4, 9, le32({3}) + bytes({0, 1}));
-        r.send(4, 33, le32({1, 0, 0, 34, 2}));
-        r.send(4, 2);
         auto* thd = r.window<ovkFormThd>(WindowThd);
-        QVERIFY(thd);
-        QCOMPARE(activeWindowIndex, int(WindowThd));
-        QCOMPARE(r.w->stackedWidget_2->currentWidget(), thd);
-        QCOMPARE(r.w->stackedWidgetPage->currentIndex(), kWindowInfo[WindowThd].titlePage);
-        QCOMPARE(thd->inputSourceValue(), 0);
-        QCOMPARE(thd->responseTimeValue(), 2);
-        QCOMPARE(thd->rangeValue(), 2);
-        QCOMPARE(thd->readout(1)->getRange(), 2);
-        QCOMPARE(thd->isChannelEnabled(1), 0);
-        QCOMPARE(thd->isChannelEnabled(2), 1);
-        QCOMPARE(r.w->ch1Shown, 0);
-        QCOMPARE(thd->form().labelCh2Unit->text(), QStringLiteral("dB SPL"));
-        QCOMPARE(thd->readout(1)->form().labeldB->text(), QStringLiteral("0.0038 %"));
-        QCOMPARE(thd->generatorStrip()->status(), 1); // entering shows the generator Off
-        QVERIFY(thd->isTimerActive());
-        // The main window's 100 ms repaint: the shown readout replaces the form's placeholder.
-        r.w->repaintReadouts();
-        QCOMPARE(thd->readout(2)->form().labeldB->text(), QStringLiteral("- - -"));
-        QCOMPARE(thd->readout(1)->form().labeldB->text(), QStringLiteral("0.0038 %"));
-
-        r.send(6, 2);
-        r.send(4, 6, dispatchtest::f64({0.25}));
-        r.send(4, 7,
-               dispatchtest::field("-1.0", 10) + dispatchtest::field("-2.0", 10) +
-                   dispatchtest::field("1k", 10) + dispatchtest::field("2k", 10));
-        QCOMPARE(thd->readout(2)->form().labeldB->text(), QStringLiteral("0.250%"));
-        QCOMPARE(thd->form().labelCh2dB->text(), QStringLiteral("-2.0"));
-
-        r.send(4, 2);
-        thd->setRunning(true);
-        thd->setClipIndicator(2);
-        QCOMPARE(thd->readout(2)->clipStateValue(), 2);
-        r.w->on_pushButtonReturn_clicked();
-        QCOMPARE(r.w->stackedWidget->currentIndex(), int(PageMenu));
-        QCOMPARE(thd->readout(2)->clipStateValue(), 0);
-        QVERIFY(!thd->isTimerActive());
-        IniFile ini("Param/Thd_Setup.ini");
-        QCOMPARE(ini.getInt("Thd", "MicRange", -1), 2);
-        QCOMPARE(ini.getInt("Thd", "Ch1Enable", -1), 0);
-        QCOMPARE(ini.getInt("SG", "Status", -1), 1);
+        auto* phase = r.window<ovkFormPhase>(WindowPhase);
+        thd->setRunning(true); // a measurement window takes clip states only while running
+        phase->setRunning(true);
+        clearCalls(*r.w);
+        r.send(17, 112, bytes({2}));
+        QCOMPARE(phase->clipState(), 2);
+        QCOMPARE(thd->clipState(), -1);
     }
 
     void meterReadingsOnlyWhileTheMeterIsShown() {

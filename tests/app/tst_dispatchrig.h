@@ -20,6 +20,8 @@
 #include "screens/meter/ovkformmeter.h"
 #include "screens/meter/ovkframemeter.h"
 #include "screens/modewindowstub.h"
+#include "screens/phase/ovkformphase.h"
+#include "screens/phase/ovkframephase.h"
 #include "screens/rt60/ovkformrt60.h"
 #include "screens/rt60/ovkformrt60setup.h"
 #include "screens/rt60/ovkframert60.h"
@@ -235,6 +237,39 @@ inline void rt60Effects(const ovkFormRt60& w, State& out) {
     out["RT60.sd"] = QString::number(w.sdStatus());
 }
 
+// What the Phase window shows.
+inline void phaseEffects(const ovkFormPhase& w, State& out) {
+    const Ui_FormPhase& u = w.form();
+    const GeneratorStrip* g = w.generatorStrip();
+    out["Phase.readouts"] = QStringList{u.labelCh1dB->text(), u.labelCh2dB->text(), u.labelCh1Freq->text(),
+                                        u.labelCh2Freq->text()}
+                                .join(QLatin1Char('|'));
+    out["Phase.phase"] = u.lineEditPhase->text();
+    out["Phase.range"] = u.lineEditRange->text();
+    out["Phase.setup"] =
+        QStringLiteral("%1,%2 %3").arg(w.inputSourceValue()).arg(w.unitValue()).arg(u.labelCh1Unit->text());
+    out["Phase.status"] = QStringLiteral("%1,%2,%3 pages %4,%5")
+                              .arg(w.rangeValue())
+                              .arg(w.zoomStep(1))
+                              .arg(w.zoomStep(2))
+                              .arg(u.stackedWidgetCh1->currentIndex())
+                              .arg(u.stackedWidgetCh2->currentIndex());
+    const ovkFramePhase* plot = w.phasePlot();
+    out["Phase.points"] = QStringLiteral("%1 first (%2,%3)")
+                              .arg(plot->pointCount())
+                              .arg(plot->point(0).x())
+                              .arg(plot->point(0).y());
+    out["Phase.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                          .arg(g->waveform())
+                          .arg(g->status())
+                          .arg(g->filterMode())
+                          .arg(g->frequency())
+                          .arg(g->level());
+    out["Phase.sgFreqText"] = u.lineEditSGFreq->text();
+    out["Phase.panelWaveform"] = QString::number(w.generatorPanel()->shownWaveform());
+    out["Phase.running"] = QString::number(w.isRunning());
+}
+
 // What the windows show: the file-list flags of the stubs, the RTA window's and the main
 // window's observable state.
 inline State effects(const ovkFormMain& m) {
@@ -362,6 +397,7 @@ inline State effects(const ovkFormMain& m) {
         out["THD+N.running"] = QString::number(thd->isRunning());
         out["THD+N.active"] = QString::number(thd->isTimerActive());
     }
+    if (auto* phase = qobject_cast<ovkFormPhase*>(m.windowAt(WindowPhase))) phaseEffects(*phase, out);
     out["Main.time"] = m.pushButtonTime->text();
     out["Main.active"] = QString::number(activeWindowIndex);
     const SystemMenu& menu = m.systemMenu();
