@@ -4,6 +4,8 @@
 
 #include "meterwindowfixture.h"
 
+#include "../common/savecounter.h"
+
 #include "generator/sgtables.h"
 #include "screens/common/generatorstrip.h"
 #include "widgets/formclip.h"
@@ -14,9 +16,6 @@
 #include <QProgressBar>
 #include <QTest>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 namespace {
 
 // True when the widget's background shows the picture (compared by pixels).
@@ -24,38 +23,6 @@ bool shows(const QWidget* w, const char* name) {
     return w->palette().brush(w->backgroundRole()).texture().toImage() ==
            QPixmap(imagePath(QString::fromLatin1(name))).toImage();
 }
-
-// Counts the saves of one file: every save of the store ends in a rename (or link) onto the
-// file's name in its folder.
-class SaveCounter {
-  public:
-    SaveCounter(const QString& folder, const QString& name) : name(name.toLocal8Bit()) {
-        fd = inotify_init1(IN_NONBLOCK);
-        if (fd >= 0) inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CREATE);
-    }
-    ~SaveCounter() {
-        if (fd >= 0) ::close(fd);
-    }
-    int saves() {
-        alignas(inotify_event) char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n <= 0) break;
-            for (ssize_t at = 0; at < n;) {
-                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (e->len > 0 && name == e->name) ++count;
-                at += ssize_t(sizeof(inotify_event) + e->len);
-            }
-        }
-        return count;
-    }
-    bool ready() const { return fd >= 0; }
-
-  private:
-    QByteArray name;
-    int fd = -1;
-    int count = 0;
-};
 
 enum Key { Set, Op, Mute, Sg, LevelUp, LevelDown, FreqUp, FreqDown, RangeUp1, RangeDown2, Max1, Unit2 };
 
