@@ -349,19 +349,22 @@ inline State effects(const ovkFormMain& m) {
                                   .arg(scope->isChannelEnabled(2))
                                   .arg(scope->verticalValue(1))
                                   .arg(scope->verticalValue(2));
-        out["Scope.texts"] = QStringList{u.lineEditRange->text(), u.lineEditTrigger->text(), u.lineEditH->text()}
-                                 .join(QLatin1Char('|'));
-        out["Scope.readouts"] = QStringList{u.labelCh1dB->text(), u.labelCh2dB->text(), u.labelCh1Freq->text(),
-                                            u.labelCh2Freq->text()}
+        out["Scope.texts"] =
+            QStringList{u.lineEditRange->text(), u.lineEditTrigger->text(), u.lineEditH->text()}.join(
+                QLatin1Char('|'));
+        out["Scope.readouts"] = QStringList{u.labelCh1dB->text(), u.labelCh2dB->text(),
+                                            u.labelCh1Freq->text(), u.labelCh2Freq->text()}
                                     .join(QLatin1Char('|'));
         out["Scope.unit"] = u.labelCh1Unit->text();
         // Each graph's trace: segments, the first point's row and the last point's row.
         for (int ch = 1; ch <= 2; ++ch) {
             const ovkFrameScope* graph = scope->channelGraph(ch);
             const int n = graph->segmentCount();
-            out[QStringLiteral("Scope.trace%1").arg(ch)] =
-                n == 0 ? QStringLiteral("none")
-                       : QStringLiteral("%1:%2..%3").arg(n).arg(graph->segment(0).y1).arg(graph->segment(n - 1).y2);
+            out[QStringLiteral("Scope.trace%1").arg(ch)] = n == 0 ? QStringLiteral("none")
+                                                                  : QStringLiteral("%1:%2..%3")
+                                                                        .arg(n)
+                                                                        .arg(graph->segment(0).y1)
+                                                                        .arg(graph->segment(n - 1).y2);
         }
         out["Scope.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
                               .arg(g->waveform())

@@ -39,12 +39,30 @@ QHash<QByteArray, QPoint> scopeKeys() {
     window.show();
     QCoreApplication::processEvents();
     QHash<QByteArray, QPoint> keys;
-    for (const char* name :
-         {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG", "pushButtonSGdBUp",
-          "pushButtonSGdBDown", "pushButtonSGFreqUp", "pushButtonSGFreqDown", "pushButtonRangeUp",
-          "pushButtonRangeDown", "pushButtonTriggerUp", "pushButtonTriggerDown", "pushButtonXZoomUp",
-          "pushButtonXZoomDown", "pushButtonCh1Up", "pushButtonCh1Down", "pushButtonCh2Up", "pushButtonCh2Down",
-          "label", "label_11", "widgetCh1", "widgetCh2", "labelCh1dB", "labelCh2dB"})
+    for (const char* name : {"pushButtonSet",
+                             "pushButtonOp",
+                             "pushButtonMute",
+                             "pushButtonSG",
+                             "pushButtonSGdBUp",
+                             "pushButtonSGdBDown",
+                             "pushButtonSGFreqUp",
+                             "pushButtonSGFreqDown",
+                             "pushButtonRangeUp",
+                             "pushButtonRangeDown",
+                             "pushButtonTriggerUp",
+                             "pushButtonTriggerDown",
+                             "pushButtonXZoomUp",
+                             "pushButtonXZoomDown",
+                             "pushButtonCh1Up",
+                             "pushButtonCh1Down",
+                             "pushButtonCh2Up",
+                             "pushButtonCh2Down",
+                             "label",
+                             "label_11",
+                             "widgetCh1",
+                             "widgetCh2",
+                             "labelCh1dB",
+                             "labelCh2dB"})
         if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name)))
             keys.insert(name, kPage + w->mapTo(&window, w->rect().center()));
     window.hide();
@@ -156,7 +174,8 @@ class DriveScope : public QObject {
             QVERIFY2(countPixels(normal, QRect(c - QPoint(160, 56), QSize(320, 112)), isYellow) > 300, host);
         }
         // Gauges of steps 4 and 6: five and seven green cells of the short set.
-        const int green4 = countPixels(normal, QRect(keys.value("label") - QPoint(10, 30), QSize(20, 60)), isGreen);
+        const int green4 =
+            countPixels(normal, QRect(keys.value("label") - QPoint(10, 30), QSize(20, 60)), isGreen);
         const int green6 =
             countPixels(normal, QRect(keys.value("label_11") - QPoint(10, 30), QSize(20, 60)), isGreen);
         QVERIFY2(green4 > 50 && green6 > green4, qPrintable(QStringLiteral("%1 %2").arg(green4).arg(green6)));
@@ -166,14 +185,14 @@ class DriveScope : public QObject {
             const char* key;
             Sent sent;
         } table[] = {
-            {"pushButtonRangeUp", {17, {}}},     {"pushButtonRangeDown", {18, {}}},
-            {"pushButtonTriggerUp", {19, {}}},   {"pushButtonTriggerDown", {20, {}}},
-            {"pushButtonXZoomUp", {21, {}}},     {"pushButtonXZoomDown", {22, {}}},
-            {"pushButtonCh1Up", {25, {}}},       {"pushButtonCh1Down", {26, {}}},
-            {"pushButtonCh2Up", {27, {}}},       {"pushButtonCh2Down", {28, {}}},
-            {"pushButtonSGdBUp", {36, {}}},      {"pushButtonSGdBDown", {37, {}}},
-            {"pushButtonSGFreqUp", {38, {}}},    {"pushButtonSGFreqDown", {39, {}}},
-            {"pushButtonMute", {16, {}}},        {"pushButtonOp", {3, {}}},
+            {"pushButtonRangeUp", {17, {}}},   {"pushButtonRangeDown", {18, {}}},
+            {"pushButtonTriggerUp", {19, {}}}, {"pushButtonTriggerDown", {20, {}}},
+            {"pushButtonXZoomUp", {21, {}}},   {"pushButtonXZoomDown", {22, {}}},
+            {"pushButtonCh1Up", {25, {}}},     {"pushButtonCh1Down", {26, {}}},
+            {"pushButtonCh2Up", {27, {}}},     {"pushButtonCh2Down", {28, {}}},
+            {"pushButtonSGdBUp", {36, {}}},    {"pushButtonSGdBDown", {37, {}}},
+            {"pushButtonSGFreqUp", {38, {}}},  {"pushButtonSGFreqDown", {39, {}}},
+            {"pushButtonMute", {16, {}}},      {"pushButtonOp", {3, {}}},
             {"pushButtonOp", {3, {}}},
         };
         for (const auto& row : table) {

@@ -281,7 +281,8 @@ void ovkFormScope::on_pushButtonCh2Down_clicked() {
 
 void ovkFormScope::stepVertical(int channel, bool up) {
     const bool one = channel == 1;
-    sendCommand(kScopeMode, one ? (up ? ScopeCmdCh1Up : ScopeCmdCh1Down) : (up ? ScopeCmdCh2Up : ScopeCmdCh2Down));
+    sendCommand(kScopeMode,
+                one ? (up ? ScopeCmdCh1Up : ScopeCmdCh1Down) : (up ? ScopeCmdCh2Up : ScopeCmdCh2Down));
     int& step = one ? verticalCh1 : verticalCh2;
     const int next = scopeStepVertical(step, up, running);
     if (next != step) {

@@ -58,19 +58,19 @@ class TstScopeWindow : public QObject {
         QTest::newRow("trigger down") << "pushButtonTriggerDown" << false << QList<Cmd>{cmd(7, 20)} << none;
         QTest::newRow("time base up") << "pushButtonXZoomUp" << false << QList<Cmd>{cmd(7, 21)} << none;
         QTest::newRow("time base down") << "pushButtonXZoomDown" << false << QList<Cmd>{cmd(7, 22)} << none;
-        QTest::newRow("channel 1 up, stopped") << "pushButtonCh1Up" << false << QList<Cmd>{cmd(7, 25)}
-                                               << QList<int>{2};
+        QTest::newRow("channel 1 up, stopped")
+            << "pushButtonCh1Up" << false << QList<Cmd>{cmd(7, 25)} << QList<int>{2};
         QTest::newRow("channel 1 down, stopped")
             << "pushButtonCh1Down" << false << QList<Cmd>{cmd(7, 26)} << QList<int>{2};
-        QTest::newRow("channel 2 up, running") << "pushButtonCh2Up" << true << QList<Cmd>{cmd(7, 27)}
-                                               << QList<int>{2};
+        QTest::newRow("channel 2 up, running")
+            << "pushButtonCh2Up" << true << QList<Cmd>{cmd(7, 27)} << QList<int>{2};
         QTest::newRow("channel 2 down, running")
             << "pushButtonCh2Down" << true << QList<Cmd>{cmd(7, 28)} << QList<int>{2};
         QTest::newRow("level up") << "pushButtonSGdBUp" << false << QList<Cmd>{cmd(7, 36)} << QList<int>{7};
         QTest::newRow("level down") << "pushButtonSGdBDown" << false << QList<Cmd>{cmd(7, 37)}
                                     << QList<int>{7};
-        QTest::newRow("frequency up") << "pushButtonSGFreqUp" << false << QList<Cmd>{cmd(7, 38)}
-                                      << QList<int>{7};
+        QTest::newRow("frequency up")
+            << "pushButtonSGFreqUp" << false << QList<Cmd>{cmd(7, 38)} << QList<int>{7};
         QTest::newRow("frequency down")
             << "pushButtonSGFreqDown" << false << QList<Cmd>{cmd(7, 39)} << QList<int>{7};
         QTest::newRow("SG") << "pushButtonSG" << false << QList<Cmd>{cmd(7, 96)} << QList<int>{7};
@@ -195,12 +195,18 @@ class TstScopeWindow : public QObject {
         QTest::addColumn<QString>("trigger");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QByteArray>("payload"); // input, unit, mode, response time, trigger
-        QTest::newRow("Line in, dBV, 1 sec, CH1&CH2, Normal")
-            << 1 << "dBV" << "1 sec(S)" << "CH1&CH2" << "Normal" << le32({1, 2, 1, 3, 2});
-        QTest::newRow("Mic in: the unit is always 0")
-            << 0 << "dB SPL" << "35 ms" << "CH2" << "Auto" << le32({0, 0, 0, 0, 1});
-        QTest::newRow("Line in, Volt, 250 ms, CH1, Auto")
-            << 1 << "Volt" << "250 ms(M)" << "CH1" << "Auto" << le32({1, 3, 0, 2, 0});
+        QTest::newRow("Line in, dBV, 1 sec, CH1&CH2, Normal") << 1 << "dBV"
+                                                              << "1 sec(S)"
+                                                              << "CH1&CH2"
+                                                              << "Normal" << le32({1, 2, 1, 3, 2});
+        QTest::newRow("Mic in: the unit is always 0") << 0 << "dB SPL"
+                                                      << "35 ms"
+                                                      << "CH2"
+                                                      << "Auto" << le32({0, 0, 0, 0, 1});
+        QTest::newRow("Line in, Volt, 250 ms, CH1, Auto") << 1 << "Volt"
+                                                          << "250 ms(M)"
+                                                          << "CH1"
+                                                          << "Auto" << le32({1, 3, 0, 2, 0});
     }
     void setupOkSendsInTheCommandsOrder() {
         QFETCH(int, input);
@@ -309,7 +315,8 @@ class TstScopeWindow : public QObject {
         f.w->setDeviceStatus(0, horizon, true, true, 0, 0);
         QCOMPARE(f.ui().lineEditH->text(), shown);
         QCOMPARE(f.w->horizonValue(), horizon);
-        QVERIFY(f.ui().labelHOR->text().contains(QStringLiteral(">") + shown.chopped(4) + QStringLiteral("</font>")));
+        QVERIFY(f.ui().labelHOR->text().contains(QStringLiteral(">") + shown.chopped(4) +
+                                                 QStringLiteral("</font>")));
         // The instrument's own text replaces it until the next opening.
         f.w->setHorizonText(QStringLiteral("2ms"));
         QCOMPARE(f.ui().lineEditH->text(), QStringLiteral("2ms"));
@@ -461,10 +468,12 @@ class TstScopeWindow : public QObject {
             return w->isVisibleTo(w->window()) ? QLatin1Char('1') : QLatin1Char('0');
         };
         QString v;
-        for (const QWidget* w : {static_cast<QWidget*>(u.frameRegion1), u.widgetCh1, static_cast<QWidget*>(u.frameCh1Y)})
+        for (const QWidget* w :
+             {static_cast<QWidget*>(u.frameRegion1), u.widgetCh1, static_cast<QWidget*>(u.frameCh1Y)})
             v += bit(w);
         v += QLatin1Char(' ');
-        for (const QWidget* w : {static_cast<QWidget*>(u.frameRegion2), u.widgetCh2, static_cast<QWidget*>(u.frameCh2Y)})
+        for (const QWidget* w :
+             {static_cast<QWidget*>(u.frameRegion2), u.widgetCh2, static_cast<QWidget*>(u.frameCh2Y)})
             v += bit(w);
         QCOMPARE(v, visible);
         QCOMPARE(QStringLiteral("%1%2").arg(f.graph(1)->isActive()).arg(f.graph(2)->isActive()), active);
@@ -481,7 +490,8 @@ class TstScopeWindow : public QObject {
         const QStringList pics = pictures.split(QLatin1Char(' '));
         QWidget* hosts[2] = {u.widgetCh1, u.widgetCh2};
         for (int i = 0; i < 2; ++i)
-            if (pics[i] != QLatin1String("-")) QVERIFY2(shows(hosts[i], qPrintable(pics[i])), qPrintable(pics[i]));
+            if (pics[i] != QLatin1String("-"))
+                QVERIFY2(shows(hosts[i], qPrintable(pics[i])), qPrintable(pics[i]));
         const QLabel* g = shown == 1 ? u.label : u.label_11;
         QCOMPARE(g->minimumSize(), gauge);
         QCOMPARE(g->maximumSize(), gauge);
@@ -502,7 +512,8 @@ class TstScopeWindow : public QObject {
         QCOMPARE(f.ui().label->minimumSize(), QSize(20, 130));
         QVERIFY(gaugeShows(f.ui().label, 580)); // step 3 on the tall set
         // Line in, channel 2 hidden.
-        QCOMPARE(f.topBar.ch2->icon().pixmap(58, 17).toImage(), QIcon(lineChannelIcons[2]).pixmap(58, 17).toImage());
+        QCOMPARE(f.topBar.ch2->icon().pixmap(58, 17).toImage(),
+                 QIcon(lineChannelIcons[2]).pixmap(58, 17).toImage());
         QCOMPARE(Notices::regions(), QList<int>{5});
         f.w->toggleCh2();
         QCOMPARE(regionRects[4][3], 116);
