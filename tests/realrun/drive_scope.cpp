@@ -6,6 +6,7 @@
 #include "realrunharness.h"
 
 #include "dialogkeys.h"
+#include "pagekeys.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 #include "widgets/sharedstyles.h"
@@ -25,48 +26,31 @@ namespace {
 const QPoint kScopeButton(146, 203);
 const QPoint kReturn(341, 11);
 const QPoint kCh2Key(447, 11);
-// The measurement page: the window stack under the 23-pixel top bar.
-const QPoint kPage(0, 23);
 
 // Centres of the Scope's keys and places on the main window, taken from its form.
 QHash<QByteArray, QPoint> scopeKeys() {
-    initSharedResources();
-    QWidget window;
-    Ui_FormScope form;
-    form.setupUi(&window);
-    window.resize(480, 249);
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.show();
-    QCoreApplication::processEvents();
-    QHash<QByteArray, QPoint> keys;
-    for (const char* name : {"pushButtonSet",
-                             "pushButtonOp",
-                             "pushButtonMute",
-                             "pushButtonSG",
-                             "pushButtonSGdBUp",
-                             "pushButtonSGdBDown",
-                             "pushButtonSGFreqUp",
-                             "pushButtonSGFreqDown",
-                             "pushButtonRangeUp",
-                             "pushButtonRangeDown",
-                             "pushButtonTriggerUp",
-                             "pushButtonTriggerDown",
-                             "pushButtonXZoomUp",
-                             "pushButtonXZoomDown",
-                             "pushButtonCh1Up",
-                             "pushButtonCh1Down",
-                             "pushButtonCh2Up",
-                             "pushButtonCh2Down",
-                             "label",
-                             "label_11",
-                             "widgetCh1",
-                             "widgetCh2",
-                             "labelCh1dB",
-                             "labelCh2dB"})
-        if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name)))
-            keys.insert(name, kPage + w->mapTo(&window, w->rect().center()));
-    window.hide();
-    return keys;
+    return pagekeys::keysOnPage<Ui_FormScope>({"pushButtonSet",
+                                               "pushButtonOp",
+                                               "pushButtonMute",
+                                               "pushButtonSG",
+                                               "pushButtonSGdBUp",
+                                               "pushButtonSGdBDown",
+                                               "pushButtonSGFreqUp",
+                                               "pushButtonSGFreqDown",
+                                               "pushButtonRangeUp",
+                                               "pushButtonRangeDown",
+                                               "pushButtonTriggerUp",
+                                               "pushButtonTriggerDown",
+                                               "pushButtonXZoomUp",
+                                               "pushButtonXZoomDown",
+                                               "pushButtonCh1Up",
+                                               "pushButtonCh1Down",
+                                               "pushButtonCh2Up",
+                                               "pushButtonCh2Down",
+                                               "label",
+                                               "label_11",
+                                               "widgetCh1",
+                                               "widgetCh2"});
 }
 
 QByteArray text(const char* t, int size) {

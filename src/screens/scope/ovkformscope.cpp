@@ -2,6 +2,7 @@
 
 #include "screens/common/linkcommand.h"
 #include "screens/common/spectrumscale.h"
+#include "screens/measure/measureframeform.h"
 #include "screens/measure/measureoptions.h"
 #include "screens/scope/ovkformscopesetup.h"
 #include "screens/scope/ovkframescope.h"
@@ -64,19 +65,7 @@ ovkFormScope::ovkFormScope(QWidget* parent, Qt::WindowFlags flags, const TopBarW
     frameCh2 = new ovkFrameScope(ui.widgetCh2, "", {}, 2, 2, 0, 320, 112);
     setup = new ovkFormScopeSetup(this, {}, settings());
 
-    MeasureFrameWidgets w;
-    w.widgetCh1 = ui.widgetCh1;
-    w.widgetCh2 = ui.widgetCh2;
-    w.frameRegion1 = ui.frameRegion1;
-    w.frameRegion2 = ui.frameRegion2;
-    w.framex = ui.framex;
-    w.frameCh1Y = ui.frameCh1Y;
-    w.frameCh2Y = ui.frameCh2Y;
-    w.set = ui.pushButtonSet;
-    w.op = ui.pushButtonOp;
-    w.strip = {ui.pushButtonSG,       ui.pushButtonMute,       ui.pushButtonSGdBUp, ui.pushButtonSGdBDown,
-               ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown, ui.lineEditSGdB,     ui.lineEditSGFreq};
-    attachFrame(w, frameCh1, frameCh2, setup);
+    attachFrame(measureFrameWidgets(ui), frameCh1, frameCh2, setup);
 
     // What the instrument sends is shown as it stands, never read as markup; the readouts
     // start without a reading.

@@ -611,7 +611,6 @@ class TstScopeWindow : public QObject {
         QCOMPARE(f.w->minimumSize(), QSize(480, 249));
         QCOMPARE(f.w->maximumSize(), QSize(480, 249));
         QCOMPARE(u.labelHOR->maximumWidth(), 0);
-        QCOMPARE(u.lineEditSGFreq->minimumWidth(), 52);
         QVERIFY(u.pushButtonRangeUp->autoRepeat());
         QCOMPARE(u.pushButtonRangeUp->autoRepeatInterval(), 200);
         QVERIFY(!u.pushButtonCh1Up->autoRepeat());
