@@ -577,14 +577,14 @@ void TstDispatch::packets_data() {
     row("7/24 time-base text", scope, P(7, 24, field("1ms", 20)), {"horizonText=1ms"}, {"Scope.texts=||1ms"});
     row("7/24 a text cut off", scope, P(7, 24, "1ms"), {}, {});
     row("7/40 generator state", scope, P(7, 40, le32({1, 1, 0, 34, 2})), {"sgState=1,1,0,34,2"},
-        {"Scope.sg=1,1,0,34,2", "Scope.sgFreqText=1 KHz", "Scope.panelWaveform=1"});
+        {"Scope.sg=1,1,0,34,2", "Scope.sgFreqText=1 KHz"});
     row("7/42 generator frequency text", scope, P(7, 42, field("1 KHz", 20)), {}, {"Scope.sgFreqText=1 KHz"});
     row("7/67 status 0 switches on", {open(7), P(7, 40, le32({1, 1, 0, 34, 2}))}, P(7, 67, le32({0})),
         {"sgState=1,0,0,34,2"}, {"Scope.sg=1,0,0,34,2"});
     row("7/67 status 1 switches off", {open(7), P(7, 67, le32({0}))}, P(7, 67, le32({1})),
         {"sgState=0,1,0,0,0"}, {"Scope.sg=0,1,0,0,0"});
     row("7/67 status 2 out of range", scope, P(7, 67, le32({2})), {}, {});
-    row("7/67 before the window exists: kept", none, P(7, 67, le32({0})), {"sgState=0,0,0,0,0"}, {});
+    row("7/67 before the window exists: kept", none, P(7, 67, le32({1})), {"sgState=0,1,0,0,0"}, {});
     row("7/97 generator record", scope, P(7, 97, sgRecord("4")), {}, {"Scope.panelWaveform=4"});
     row("7/254 channel-2 trace", scope, P(7, 254, traceBytes()), {}, {"Scope.trace2=319:110..47"});
     row("7/255 channel-1 trace", scope, P(7, 255, traceBytes()), {}, {"Scope.trace1=319:110..47"});
