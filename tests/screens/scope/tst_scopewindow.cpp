@@ -5,7 +5,7 @@
 
 #include "scopewindowfixture.h"
 
-#include "../common/savecounter.h"
+#include "savecounter.h"
 
 #include "screens/common/generatorstrip.h"
 #include "screens/common/screenregions.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Counts the saves of one settings file: every save of the store ends in a rename (or link)
-// onto the file's name in its folder, which inotify reports without a timed wait.
+// Counts the saves of one settings file: every save goes through a temporary file and ends in a
+// rename (or link) onto the file's name in its folder, which inotify reports once per save.
 
 #include <QByteArray>
 #include <QFile>
@@ -18,6 +18,10 @@ class SaveCounter {
     ~SaveCounter() {
         if (fd >= 0) ::close(fd);
     }
+    SaveCounter(const SaveCounter&) = delete;
+    SaveCounter& operator=(const SaveCounter&) = delete;
+
+    // The saves seen since the counter was made.
     int saves() {
         alignas(inotify_event) char buffer[4096];
         for (;;) {
