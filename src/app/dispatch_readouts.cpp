@@ -62,7 +62,8 @@ void keepLevelRange(const PacketReader& p, int32_t& slot, int value) {
 }
 
 // A status byte of the measurement screens (THD+N, Meter, Phase, Scope) that their window clamps
-// is kept as it came: the range (5 under Mic in shows 2), Phase's zoom and Scope's vertical steps.
+// is kept as it came: the range (5 under Mic in shows 2), Phase's zoom, Scope's time base and
+// vertical steps.
 void keepMeasureByte(int32_t& slot, int value) {
     slot = value;
 }
@@ -312,7 +313,8 @@ void PacketDispatch::handleScopePacket(const PacketReader& p) {
         // The two channel flags are bytes 8 and 9, the vertical steps bytes 10 and 14.
         if (!p.need(15)) return;
         keepMeasureByte(state.rangeIndex, p.byteAt(0));
-        keepChoice(p, state.scaleValues[0], p.byteAt(4), kScopeTimeBases, "Scope time base");
+        // The time base too: the window shows an index without a name as "/Div" alone.
+        keepMeasureByte(state.scaleValues[0], p.byteAt(4));
         state.ch1Enabled = p.flagAt(8);
         state.ch2Enabled = p.flagAt(9);
         // The vertical steps too: the window clamps them to 0..9.

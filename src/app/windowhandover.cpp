@@ -95,7 +95,8 @@ void handOverScope(ovkFormScope* w, const DeviceState& s) {
     w->setRangeText(kept(s.rangeText, kKeptTextSize));
     handOverSgState(w, s);
     w->setTriggerText(kept(s.triggerText, kKeptTextSize));
-    w->setHorizonText(kept(s.horizonText, kKeptTextSize));
+    // Until the instrument sent its own time-base text, the name of the kept index stays.
+    if (s.horizonText[0] != '\0') w->setHorizonText(kept(s.horizonText, kKeptTextSize));
     w->applySettings();
 }
 

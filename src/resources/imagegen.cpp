@@ -26,6 +26,7 @@
 //                            low is red, none crossed out, charge carries a bolt
 //   arrow:<up|down|left|right>    filled triangle
 //   chevron:<up|down|left|right>  open "V" stroke
+//   magnifier:<plus|minus>   magnifying glass: a lens ring with a plus or minus in it, a handle
 //   gauge:<lit>[:<cells>]    vertical bar of cells (10 by default) outlined in black, <lit>
 //                            cells from the bottom in the foreground colour, the rest background
 //   grid:<cols>:<rows>[:axes][:thick][:ink=<colour>]
@@ -443,6 +444,26 @@ bool drawChevron(QPainter& p, const Picture& pic) {
     return true;
 }
 
+bool drawMagnifier(QPainter& p, const Picture& pic) {
+    if (pic.params.size() != 1) return false;
+    const bool plus = pic.params[0] == QLatin1String("plus");
+    if (!plus && pic.params[0] != QLatin1String("minus")) return false;
+    const double side = qMin(pic.width, pic.height);
+    const double r = side * 0.3;
+    const QPointF c(pic.width / 2.0 - r * 0.3, pic.height / 2.0 - r * 0.3);
+    const double pen = qMax(1.5, side / 10);
+    p.setPen(QPen(pic.foreground, pen, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r, r);
+    const double d = r * 0.7071;
+    p.drawLine(c + QPointF(d, d), c + QPointF(d + r * 0.8, d + r * 0.8));
+    const double arm = r * 0.5;
+    p.setPen(QPen(pic.foreground, qMax(1.0, pen * 0.7)));
+    p.drawLine(c - QPointF(arm, 0), c + QPointF(arm, 0));
+    if (plus) p.drawLine(c - QPointF(0, arm), c + QPointF(0, arm));
+    return true;
+}
+
 bool intParam(const Picture& pic, int index, int low, int high, int& value) {
     if (index >= pic.params.size()) return false;
     bool ok = false;
@@ -580,7 +601,7 @@ const Shape kShapes[] = {
     {"clip", drawClip, true},       {"wave", drawWave, true},        {"speaker", drawSpeaker, true},
     {"channel", drawChannel, true}, {"battery", drawBattery, false}, {"arrow", drawArrow, false},
     {"chevron", drawChevron, true}, {"gauge", drawGauge, false},     {"grid", drawGrid, false},
-    {"ramp", drawRamp, false},      {"levels", drawLevels, false},
+    {"ramp", drawRamp, false},      {"levels", drawLevels, false},   {"magnifier", drawMagnifier, true},
 };
 
 const Shape* findShape(const QString& name) {

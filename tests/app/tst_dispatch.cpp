@@ -581,48 +581,80 @@ void TstDispatch::packets_data() {
     row("6/255 before the window exists", none, P(6, 255, zeros(6)), {}, {});
 
     // ---- Scope (7) ----
+    // The window's visible state: setup, status (range, time base, channels, vertical steps), the
+    // range, trigger and time-base texts, the readouts, each graph's trace, the generator strip.
     const QList<Packet> scope = {open(7)};
-    row("7/2 again: hand-over, then the screen", scope, open(7), {},
-        {"Scope.setDeviceSettings(0,0,0,0,0)", "Scope.setDeviceStatus(0,0,0,0,0,0)",
-         "Scope.setRangeText(\"\")", "Scope.setSGState(0,0,0,0,0)", "Scope.setTriggerText(\"\")",
-         "Scope.setHorizonText(\"\")", "Scope.applySettings", "Scope.setActive(0)", "Scope.setActive(1)",
-         "Scope.enterScreen", "Scope.setSGOn(0)", "Scope.setRunning(0)"});
+    row("7/2 first opening: the window shows what was kept", none, open(7), {},
+        {"Scope.setup=0,0,0,0,0", "Scope.status=0,0,0,0,0,0", "Scope.texts=||0.33mS/Div",
+         "Scope.readouts=- - -|- - -|- - -|- - -", "Scope.unit=dB SPL", "Scope.trace1=none",
+         "Scope.trace2=none", "Scope.sg=0,1,0,0,0", "Scope.sgFreqText=", "Scope.panelWaveform=0",
+         "Scope.running=0", "Main.active=6"});
     row("7/6 settings", scope, P(7, 6, le32({1, 1, 2, 2, 1})),
         {"setupValues[0]=1", "setupValues[1]=1", "setupValues[2]=2", "extraValues[2]=2", "extraValues[3]=1"},
         {});
+    row("7/6 settings reach the window at its next opening", {open(7), P(7, 6, le32({1, 2, 3, 1, 1}))},
+        open(7), {}, {"Scope.setup=1,2,3,1,1", "Scope.unit=dBV"});
     row("7/6 trigger 3 out of range", scope, P(7, 6, le32({0, 0, 0, 3, 0})), {}, {});
     row("7/8 status: flags at 8 and 9, vertical steps at 10 and 14", scope,
         P(7, 8, le32({3, 13}) + bytes({1, 0}) + le32({9, 5})),
         {"rangeIndex=3", "scaleValues[0]=13", "ch1Enabled=1", "scaleValues[1]=9", "scaleValues[2]=5"}, {});
+    row("7/8 status reaches the window at its next opening",
+        {open(7), P(7, 6, le32({1, 1, 1, 2, 0})), P(7, 8, le32({3, 13}) + bytes({1, 0}) + le32({9, 5}))},
+        open(7), {},
+        {"Scope.setup=1,1,1,2,0", "Scope.status=3,13,1,0,9,5", "Scope.texts=||500mS/Div", "Scope.unit=dBu"});
     row("7/8 vertical step 12 is kept as it came: the window clamps it", scope,
-        P(7, 8, le32({0, 0}) + bytes({0, 0}) + le32({12, 200})), {"scaleValues[1]=12", "scaleValues[2]=200"}, {});
-    row("7/8 time base 14 out of range", scope, P(7, 8, le32({0, 14}) + bytes({0, 0}) + le32({0, 0})), {},
+        P(7, 8, le32({0, 0}) + bytes({0, 0}) + le32({12, 200})), {"scaleValues[1]=12", "scaleValues[2]=200"},
         {});
+    row("vertical steps 12 and 200 open as 9",
+        {open(7), P(7, 8, le32({0, 0}) + bytes({1, 1}) + le32({12, 200}))}, open(7), {},
+        {"Scope.status=0,0,1,1,9,9"});
+    row("7/8 time base 14 is kept as it came: the window shows no name", scope,
+        P(7, 8, le32({0, 14}) + bytes({0, 0}) + le32({0, 0})), {"scaleValues[0]=14"}, {});
+    row("time base 14 opens as /Div alone", {open(7), P(7, 8, le32({0, 14}) + bytes({1, 1}) + le32({0, 0}))},
+        open(7), {}, {"Scope.status=0,14,1,1,0,0", "Scope.texts=||/Div"});
+    row("a kept time-base text replaces the index's name at the opening",
+        {open(7), P(7, 24, field("5ms", 20)), P(7, 8, le32({0, 13}) + bytes({1, 1}) + le32({0, 0}))}, open(7),
+        {}, {"Scope.status=0,13,1,1,0,0"});
     row("7/8 before the window exists: kept", none, P(7, 8, le32({1, 2}) + bytes({0, 0}) + le32({0, 0})),
         {"rangeIndex=1", "scaleValues[0]=2"}, {});
+    row("7/8 too short", scope, P(7, 8, le32({1, 2}) + bytes({0, 0}) + le32({0}).left(2)), {}, {});
     row("7/9 range text", scope, P(7, 9, field("500mV", 20)), {"rangeText=500mV"},
-        {"Scope.setRangeText(\"500mV\")"});
-    row("7/10 readouts", scope, P(7, 10, readouts4()), kKeptReadouts4, readoutCalls("Scope"));
+        {"Scope.texts=500mV||0.33mS/Div"});
+    row("7/10 readouts", scope, P(7, 10, readouts4()), kKeptReadouts4,
+        {"Scope.readouts=-10.0|-20.0|1.00k|2.00k"});
+    row("7/10 a text of 10 characters without its NUL", scope,
+        P(7, 10, "ABCDEFGHIJ" + field("-20.0", 10) + field("1.00k", 10) + field("2.00k", 10)),
+        {"readoutTexts[0]=ABCDEFGHIJ", "readoutTexts[1]=-20.0", "readoutTexts[2]=1.00k",
+         "readoutTexts[3]=2.00k"},
+        {"Scope.readouts=ABCDEFGHIJ|-20.0|1.00k|2.00k"});
+    row("7/10 before the window exists: kept", none, P(7, 10, readouts4()), kKeptReadouts4, {});
     row("7/7 is not the Scope's readout", scope, P(7, 7, readouts4()), {}, {});
     row("7/23 trigger text", scope, P(7, 23, field("CH1 ^", 20)), {"triggerText=CH1 ^"},
-        {"Scope.setTriggerText(\"CH1 ^\")"});
-    row("7/24 time-base text", scope, P(7, 24, field("1ms", 20)), {"horizonText=1ms"},
-        {"Scope.setHorizonText(\"1ms\")"});
+        {"Scope.texts=|CH1 ^|0.33mS/Div"});
+    row("7/24 time-base text", scope, P(7, 24, field("1ms", 20)), {"horizonText=1ms"}, {"Scope.texts=||1ms"});
     row("7/24 a text cut off", scope, P(7, 24, "1ms"), {}, {});
     row("7/40 generator state", scope, P(7, 40, le32({1, 1, 0, 34, 2})), {"sgState=1,1,0,34,2"},
-        {"Scope.setSGState(1,1,0,34,2)"});
-    row("7/42 generator frequency text", scope, P(7, 42, field("1 KHz", 20)), {},
-        {"Scope.setSGFreqText(\"1 KHz\")"});
+        {"Scope.sg=1,1,0,34,2", "Scope.sgFreqText=1 KHz"});
+    row("7/42 generator frequency text", scope, P(7, 42, field("1 KHz", 20)), {}, {"Scope.sgFreqText=1 KHz"});
     row("7/67 status 0 switches on", {open(7), P(7, 40, le32({1, 1, 0, 34, 2}))}, P(7, 67, le32({0})),
-        {"sgState=1,0,0,34,2"}, {"Scope.setSGOn(1)"});
-    row("7/67 status 1 switches off", scope, P(7, 67, le32({1})), {"sgState=0,1,0,0,0"},
-        {"Scope.setSGOn(0)"});
+        {"sgState=1,0,0,34,2"}, {"Scope.sg=1,0,0,34,2"});
+    row("7/67 status 1 switches off", {open(7), P(7, 67, le32({0}))}, P(7, 67, le32({1})),
+        {"sgState=0,1,0,0,0"}, {"Scope.sg=0,1,0,0,0"});
     row("7/67 any other status is Off", {open(7), P(7, 67, le32({0}))}, P(7, 67, le32({2})),
-        {"sgState=0,1,0,0,0"}, {"Scope.setSGOn(0)"});
-    row("7/97 generator record", scope, P(7, 97, sgRecord("4")), {}, {"Scope.applySGDeviceSettings(\"4\")"});
-    row("7/254 channel-2 trace", scope, P(7, 254, traceBytes()), {}, {"Scope.setTrace(1,0,63)"});
-    row("7/255 channel-1 trace", scope, P(7, 255, traceBytes()), {}, {"Scope.setTrace(0,0,63)"});
+        {"sgState=0,1,0,0,0"}, {"Scope.sg=0,1,0,0,0"});
+    row("7/67 before the window exists: kept", none, P(7, 67, le32({1})), {"sgState=0,1,0,0,0"}, {});
+    row("7/97 generator record", scope, P(7, 97, sgRecord("4")), {}, {"Scope.panelWaveform=4"});
+    row("7/254 channel-2 trace", scope, P(7, 254, traceBytes()), {}, {"Scope.trace2=319:110..47"});
+    row("7/255 channel-1 trace", scope, P(7, 255, traceBytes()), {}, {"Scope.trace1=319:110..47"});
+    row("7/255 one channel shown: the tall rule",
+        {open(7), P(7, 8, le32({0, 0}) + bytes({1, 0}) + le32({0, 0})), open(7)}, P(7, 255, traceBytes()), {},
+        {"Scope.trace1=318:1..63"});
+    row("7/255 bytes beyond 320 are not read", scope, P(7, 255, traceBytes() + "xyz"), {},
+        {"Scope.trace1=319:110..47"});
     row("7/255 too short", scope, P(7, 255, traceBytes().left(319)), {}, {});
+    row("7/255 before the window exists", none, P(7, 255, traceBytes()), {}, {});
+    row("7/254 while another mode is shown", {open(7), open(5)}, P(7, 254, traceBytes()), {},
+        {"Scope.trace2=319:110..47"});
 
     // ---- Polarity (8) ----
     const QList<Packet> polarity = {open(8)};

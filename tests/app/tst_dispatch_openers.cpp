@@ -95,20 +95,6 @@ class TstDispatchOpeners : public QObject {
                              << QStringList{"setCh1Caption(\"- - -  / - - -\")",
                                             "setCh2Caption(\"- - -  / - - -\")"};
         QTest::newRow("FFT from mode 16") << 2 << 16 << fftFirst << QStringList();
-        QTest::newRow("Scope") << 7 << 7
-                               << QStringList{"initialize",
-                                              "setDeviceSettings(1,1,2,2,1)",
-                                              "setDeviceStatus(3,12,1,0,8,2)",
-                                              "setRangeText(\"2 V\")",
-                                              "setSGState(3,0,0,40,1)",
-                                              "setTriggerText(\"CH2\")",
-                                              "setHorizonText(\"5ms\")",
-                                              "applySettings",
-                                              "setActive(1)",
-                                              "enterScreen",
-                                              "setSGOn(0)",
-                                              "setRunning(0)"}
-                               << QStringList();
         QTest::newRow("Polarity") << 8 << 8
                                   << QStringList{"initialize",
                                                  "setDeviceSettings(1,2,2)",
@@ -416,7 +402,11 @@ class TstDispatchOpeners : public QObject {
         DispatchRig r;
         r.send(8, 6, le32({1, 3, 2}));
         r.send(7, 2);
-        QVERIFY(r.callsOf(WindowScope).contains(QStringLiteral("setDeviceSettings(1,3,2,0,0)")));
+        auto* scope = r.window<ovkFormScope>(WindowScope);
+        QVERIFY(scope);
+        QCOMPARE(scope->inputSourceValue(), 1);
+        QCOMPARE(scope->unitValue(), 3);
+        QCOMPARE(scope->responseTimeValue(), 2);
 
         r.send(2, 6, le32({0, 0, 9, 0, 0, 0, 0, 0}));
         r.send(5, 9, le32({1}) + bytes({1, 1}));
@@ -521,6 +511,70 @@ class TstDispatchOpeners : public QObject {
         r.send(17, 112, bytes({2}));
         QCOMPARE(phase->clipState(), 2);
         QCOMPARE(thd->clipState(), -1);
+    }
+
+    // The Scope opener: what packets 6, 8, 9, 23, 24 and 40 left, laid out for the channels
+    // kept; its own regions written; status reported while it is shown waits for the next opening.
+    void scopeOpenerHandsOverTheKeptState() {
+        DispatchRig r;
+        for (const Packet& p : statePackets(7))
+            r.send(p);
+        r.send(7, 2);
+        auto* scope = r.window<ovkFormScope>(WindowScope);
+        QVERIFY(scope);
+        QCOMPARE(activeWindowIndex, int(WindowScope));
+        QCOMPARE(r.w->stackedWidget_2->currentWidget(), scope);
+        QCOMPARE(r.w->stackedWidgetPage->currentIndex(), kWindowInfo[WindowScope].titlePage);
+        QCOMPARE(scope->inputSourceValue(), 1);
+        QCOMPARE(scope->unitValue(), 1);
+        QCOMPARE(scope->triggerValue(), 2);
+        QCOMPARE(scope->modeValue(), 1);
+        QCOMPARE(scope->rangeValue(), 3);
+        QCOMPARE(scope->horizonValue(), 12);
+        QCOMPARE(scope->verticalValue(1), 8);
+        QCOMPARE(scope->verticalValue(2), 2);
+        QCOMPARE(scope->isChannelEnabled(1), 1);
+        QCOMPARE(scope->isChannelEnabled(2), 0);
+        QCOMPARE(r.w->ch2Shown, 0);
+        const Ui_FormScope& u = scope->form();
+        QCOMPARE(u.lineEditRange->text(), QStringLiteral("2 V"));
+        QCOMPARE(u.lineEditTrigger->text(), QStringLiteral("CH2"));
+        QCOMPARE(u.lineEditH->text(), QStringLiteral("5ms"));
+        QCOMPARE(u.labelCh1Unit->text(), QStringLiteral("dBu"));
+        QCOMPARE(u.label->minimumSize(), QSize(20, 130)); // channel 1 alone: the tall gauge
+        QCOMPARE(scope->generatorStrip()->waveform(), 3);
+        QCOMPARE(scope->generatorStrip()->status(), 1); // entering shows the generator Off
+        QVERIFY(!scope->isRunning());
+        QVERIFY(scope->isTimerActive());
+        // Channel 1 fills the height, channel 2's region is gone.
+        QCOMPARE(regionRects[3][3], 232);
+        QCOMPARE(regionRects[4][2], 0);
+
+        r.send(7, 8, le32({0, 3}) + bytes({1, 1}) + le32({1, 1}));
+        QCOMPARE(scope->horizonValue(), 12);
+        QCOMPARE(scope->isChannelEnabled(2), 0);
+        r.send(7, 2);
+        QCOMPARE(scope->horizonValue(), 3);
+        QCOMPARE(scope->verticalValue(1), 1);
+        QCOMPARE(scope->isChannelEnabled(2), 1);
+        QCOMPARE(regionRects[4][3], 116);
+        QCOMPARE(u.lineEditH->text(), QStringLiteral("5ms")); // the instrument's own text
+    }
+
+    // Channel keys on the Scope: the command, the toggle, the window's own regions.
+    void scopeChannelKeysToggleAndRewriteTheRegions() {
+        DispatchRig r;
+        r.send(7, 8, le32({0, 0}) + bytes({1, 1}) + le32({0, 0}));
+        r.send(7, 2);
+        auto* scope = r.window<ovkFormScope>(WindowScope);
+        QVERIFY(scope);
+        QCOMPARE(regionRects[3][3], 116);
+        r.w->pushButtonCh1->click();
+        QCOMPARE(scope->isChannelEnabled(1), 0);
+        QCOMPARE(r.w->ch1Shown, 0);
+        QCOMPARE(regionRects[3][2], 0);
+        QCOMPARE(regionRects[4][1], 23);
+        QCOMPARE(regionRects[4][3], 232);
     }
 
     void meterReadingsOnlyWhileTheMeterIsShown() {
@@ -636,8 +690,8 @@ class TstDispatchOpeners : public QObject {
         QVERIFY(inCount(s.extraValues[2], 3));
         QVERIFY(s.extraValues[4] >= -1 && s.extraValues[4] < 320);
         QVERIFY(s.extraValues[5] >= -1 && s.extraValues[5] < 320);
-        QVERIFY(inCount(s.scaleValues[0], 14));
-        // Scope's vertical steps come as bytes too (its window clamps them).
+        // Scope's time base and vertical steps come as bytes (its window shows or clamps them).
+        QVERIFY(inCount(s.scaleValues[0], 256));
         QVERIFY(inCount(s.scaleValues[1], 256));
         QVERIFY(inCount(s.scaleValues[2], 256));
         QVERIFY(inCount(s.leq.durationHour, 49));

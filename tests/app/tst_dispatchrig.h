@@ -31,6 +31,8 @@
 #include "screens/rta/rtareadouts.h"
 #include "screens/thd/ovkformthd.h"
 #include "screens/thd/ovkframethd.h"
+#include "screens/scope/ovkformscope.h"
+#include "screens/scope/ovkframescope.h"
 #include "system/ovkframesysbatt.h"
 #include "system/ovkframesysdisplay.h"
 #include "system/ovkframesysstatus.h"
@@ -398,6 +400,49 @@ inline State effects(const ovkFormMain& m) {
         out["THD+N.active"] = QString::number(thd->isTimerActive());
     }
     if (auto* phase = qobject_cast<ovkFormPhase*>(m.windowAt(WindowPhase))) phaseEffects(*phase, out);
+    if (auto* scope = qobject_cast<ovkFormScope*>(m.windowAt(WindowScope))) {
+        const Ui_FormScope& u = scope->form();
+        const GeneratorStrip* g = scope->generatorStrip();
+        out["Scope.setup"] = QStringLiteral("%1,%2,%3,%4,%5")
+                                 .arg(scope->inputSourceValue())
+                                 .arg(scope->unitValue())
+                                 .arg(scope->responseTimeValue())
+                                 .arg(scope->triggerValue())
+                                 .arg(scope->modeValue());
+        out["Scope.status"] = QStringLiteral("%1,%2,%3,%4,%5,%6")
+                                  .arg(scope->rangeValue())
+                                  .arg(scope->horizonValue())
+                                  .arg(scope->isChannelEnabled(1))
+                                  .arg(scope->isChannelEnabled(2))
+                                  .arg(scope->verticalValue(1))
+                                  .arg(scope->verticalValue(2));
+        out["Scope.texts"] =
+            QStringList{u.lineEditRange->text(), u.lineEditTrigger->text(), u.lineEditH->text()}.join(
+                QLatin1Char('|'));
+        out["Scope.readouts"] = QStringList{u.labelCh1dB->text(), u.labelCh2dB->text(),
+                                            u.labelCh1Freq->text(), u.labelCh2Freq->text()}
+                                    .join(QLatin1Char('|'));
+        out["Scope.unit"] = u.labelCh1Unit->text();
+        // Each graph's trace: segments, the first point's row and the last point's row.
+        for (int ch = 1; ch <= 2; ++ch) {
+            const ovkFrameScope* graph = scope->channelGraph(ch);
+            const int n = graph->segmentCount();
+            out[QStringLiteral("Scope.trace%1").arg(ch)] = n == 0 ? QStringLiteral("none")
+                                                                  : QStringLiteral("%1:%2..%3")
+                                                                        .arg(n)
+                                                                        .arg(graph->segment(0).y1)
+                                                                        .arg(graph->segment(n - 1).y2);
+        }
+        out["Scope.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                              .arg(g->waveform())
+                              .arg(g->status())
+                              .arg(g->filterMode())
+                              .arg(g->frequency())
+                              .arg(g->level());
+        out["Scope.sgFreqText"] = u.lineEditSGFreq->text();
+        out["Scope.panelWaveform"] = QString::number(scope->generatorPanel()->shownWaveform());
+        out["Scope.running"] = QString::number(scope->isRunning());
+    }
     out["Main.time"] = m.pushButtonTime->text();
     out["Main.active"] = QString::number(activeWindowIndex);
     const SystemMenu& menu = m.systemMenu();
