@@ -79,6 +79,7 @@ bool PacketDispatch::keepSgState(const PacketReader& p) {
         return false;
     }
     std::copy(values, values + kSgStateCount, state.sgState);
+    state.sgStateReceived = true;
     return true;
 }
 
