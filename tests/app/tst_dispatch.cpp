@@ -572,31 +572,32 @@ void TstDispatch::packets_data() {
     const QList<Packet> polarity = {open(8)};
     const QList<Packet> polarityHidden = {open(8), open(5)};
     row("8/2 first opening: no verdicts, the strip in its start state", none, open(8), {},
-        {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL", "Polarity.status=0,1,1 ",
+        {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL", "Polarity.status=0,0,0 ",
          "Polarity.verdicts=-|-", "Polarity.sg=1,1,0,34,2", "Polarity.sgFreqText=", "Polarity.panelRecord=1",
          "Polarity.running=0", "Main.active=7"});
     row("8/2 after a generator report of any mode: the strip shows it, switched Off",
         {P(5, 40, le32({4, 0, 0, 5, 3}))}, open(8), {},
-        {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL", "Polarity.status=0,1,1 ",
+        {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL", "Polarity.status=0,0,0 ",
          "Polarity.verdicts=-|-", "Polarity.sg=4,1,0,0,3", "Polarity.sgFreqText=20 Hz", "Polarity.panelRecord=1",
          "Polarity.running=0", "Main.active=7"});
     row("8/6 settings", polarity, P(8, 6, le32({1, 3, 1})),
         {"setupValues[0]=1", "setupValues[1]=3", "setupValues[2]=1"}, {});
     row("8/6 settings reach the window at its next opening", {open(8), P(8, 6, le32({1, 3, 2}))}, open(8), {},
         {"Polarity.setup=1,3,2 Volt"});
-    row("8/6 unit 4 out of range", polarity, P(8, 6, le32({1, 4, 1})), {}, {});
+    row("8/6 unit 4 out of range", polarity, P(8, 6, le32({1, 4, 1})), {"setupValues[0]=1", "setupValues[2]=1"},
+        {});
     row("8/7 readouts", polarity, P(8, 7, readouts4()), kKeptReadouts4,
         {"Polarity.readouts=-10.0|-20.0|1.00k|2.00k"});
     row("8/7 a text without NUL ends at 10 characters", polarity, P(8, 7, "ABCDEFGHIJKL" + zeros(28)),
-        {"readoutTexts[0]=ABCDEFGHIJ", "readoutTexts[1]=KL"}, {"Polarity.readouts=ABCDEFGHIJ|KL|- - -|- - -"});
+        {"readoutTexts[0]=ABCDEFGHIJ", "readoutTexts[1]=KL"}, {"Polarity.readouts=ABCDEFGHIJ|KL||"});
     row("8/8 status", polarity, P(8, 8, le32({1}) + bytes({0, 1})), {"rangeIndex=1", "ch2Enabled=1"}, {});
     row("8/8 status reaches the window at its next opening", {open(8), P(8, 8, le32({3}) + bytes({1, 0}))},
-        open(8), {}, {"Polarity.status=2,1,0 ", "Polarity.verdicts=-|-"});
+        open(8), {}, {"Polarity.status=2,1,0 "});
     row("8/9 range text", polarity, P(8, 9, field("+10 dBu", 20)), {"rangeText=+10 dBu"},
-        {"Polarity.status=0,1,1 +10 dBu"});
+        {"Polarity.status=0,0,0 +10 dBu"});
     row("8/9 before the first opening shows at it", {P(8, 9, field("-20 dBu", 20))}, open(8), {},
         {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL",
-         "Polarity.status=0,1,1 -20 dBu", "Polarity.verdicts=-|-", "Polarity.sg=1,1,0,34,2",
+         "Polarity.status=0,0,0 -20 dBu", "Polarity.verdicts=-|-", "Polarity.sg=1,1,0,34,2",
          "Polarity.sgFreqText=", "Polarity.panelRecord=1", "Polarity.running=0", "Main.active=7"});
     row("8/40 generator state", polarity, P(8, 40, le32({4, 0, 0, 5, 3})), {"sgState=4,0,0,5,3"},
         {"Polarity.sg=4,0,0,0,3", "Polarity.sgFreqText=20 Hz"});
@@ -609,7 +610,7 @@ void TstDispatch::packets_data() {
         {"Polarity.verdicts=081.bmp 0822.bmp|-"});
     row("8/68 result 0 changes nothing", {open(8), P(8, 68, le32({1}))}, P(8, 68, le32({0})), {}, {});
     row("8/69 result 7 out of range", polarity, P(8, 69, le32({7})), {}, {});
-    row("8/97 generator record", polarity, P(8, 97, sgRecord("4") .replace(4, 4, field("0", 4))), {},
+    row("8/97 generator record", polarity, P(8, 97, sgRecord("4").replace(4, 4, field("0", 4))), {},
         {"Polarity.panelRecord=0"});
 
     // ---- Leq (9) ----

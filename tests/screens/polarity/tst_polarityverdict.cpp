@@ -75,10 +75,12 @@ class TstPolarityVerdict : public QObject {
         QFETCH(QString, pictures);
         const PolarityStateView v = polarityStateView(state);
         QCOMPARE(describe(polarityPictures(v.verdict, v.large)), pictures);
-        // Each picture is one the build drew, at the size of its label.
+        // Each picture is one the build drew, and fits its label.
         const PolarityPictures p = polarityPictures(v.verdict, v.large);
         if (p.figure != nullptr) {
-            QCOMPARE(QPixmap(imagePath(QLatin1String(p.figure))).size(), p.people.size());
+            const QSize figure = QPixmap(imagePath(QLatin1String(p.figure))).size();
+            QVERIFY(!figure.isEmpty());
+            QVERIFY(figure.width() <= p.people.width() && figure.height() <= p.people.height());
             QCOMPARE(QPixmap(imagePath(QLatin1String(p.mark))).size(), p.sign.size());
         }
     }

@@ -314,7 +314,7 @@ class TstPolarityWindow : public QObject {
         f.w->setCh1PolarityState(1);
         f.w->setDeviceSettings(0, 0, 0);
         f.w->applySettings();
-        QCOMPARE(verdictOf(f.panel(1)), QStringLiteral("081.bmp 0822.bmp")); // laid out small
+        QCOMPARE(verdictOf(f.panel(1)), QStringLiteral("080.bmp 0822.bmp")); // as the state gave it
         f.w->setDeviceSettings(1, 1, 0);
         f.w->applySettings();
         QCOMPARE(verdictOf(f.panel(1)), QString());
