@@ -66,7 +66,7 @@ struct DeviceState {
     // Set by the first generator-state packet of any mode. Until then sgState holds zeros, which
     // would show Sweep on the Polarity screen, whose generator is fixed to its own waveform.
     bool sgStateReceived = false;
-    int32_t memoryIndex = 0;             // RTA quick memory, -1 none
+    int32_t memoryIndex = 0; // RTA quick memory, -1 none
     uint8_t rtaMemoryUsed[kRtaMemoryCount] = {};
     // Set by the first RTA settings packet (code 6). Until then setupValues hold no RTA
     // settings, and the RTA window keeps its own start values and the cursor bands of its

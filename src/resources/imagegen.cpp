@@ -645,8 +645,8 @@ const Shape kShapes[] = {
     {"clip", drawClip, true},       {"wave", drawWave, true},        {"speaker", drawSpeaker, true},
     {"channel", drawChannel, true}, {"battery", drawBattery, false}, {"arrow", drawArrow, false},
     {"chevron", drawChevron, true}, {"gauge", drawGauge, false},     {"grid", drawGrid, false},
-    {"ramp", drawRamp, false},      {"levels", drawLevels, false},
-    {"mascot", drawMascot, true},   {"sign", drawSign, true},
+    {"ramp", drawRamp, false},      {"levels", drawLevels, false},   {"mascot", drawMascot, true},
+    {"sign", drawSign, true},
 };
 
 const Shape* findShape(const QString& name) {

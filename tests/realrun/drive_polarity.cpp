@@ -38,10 +38,9 @@ QHash<QByteArray, QPoint> polarityKeys() {
     window.show();
     QCoreApplication::processEvents();
     QHash<QByteArray, QPoint> keys;
-    for (const char* name :
-         {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG", "pushButtonSGdBUp",
-          "pushButtonSGdBDown", "pushButtonSGFreqUp", "pushButtonSGFreqDown", "pushButtonRangeUp",
-          "pushButtonRangeDown"})
+    for (const char* name : {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG",
+                             "pushButtonSGdBUp", "pushButtonSGdBDown", "pushButtonSGFreqUp",
+                             "pushButtonSGFreqDown", "pushButtonRangeUp", "pushButtonRangeDown"})
         if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name)))
             keys.insert(name, kPage + w->mapTo(&window, w->rect().center()));
     keys.insert("host1", kPage + form.widgetCh1->mapTo(&window, QPoint(0, 0)));
@@ -106,7 +105,8 @@ class DrivePolarity : public QObject {
         const QString settingsPath = settingsFilePath(SettingsFile::Polarity, work);
         {
             IniFile ini(settingsPath.toLocal8Bit().constData());
-            for (const auto& [key, value] : {std::pair<const char*, int>{"InputSource", 1}, {"Unit", 0}, {"ResTime", 3}})
+            for (const auto& [key, value] :
+                 {std::pair<const char*, int>{"InputSource", 1}, {"Unit", 0}, {"ResTime", 3}})
                 QCOMPARE(ini.setInt("Setup", key, value), 1);
             QCOMPARE(ini.save(), 1);
         }
@@ -119,7 +119,7 @@ class DrivePolarity : public QObject {
 
         QVERIFY(Xdo::click(win, kPolarityButton.x(), kPolarityButton.y()));
         QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(8, 1).isEmpty(); }, 3000));
-        inst->sendPacket(8, 6, le32({1, 0, 3}));                 // Line in, (unit 0), 1 sec
+        inst->sendPacket(8, 6, le32({1, 0, 3}));                // Line in, (unit 0), 1 sec
         inst->sendPacket(8, 8, le32({2}) + QByteArray("\1\1")); // range 2, both channels
         inst->sendPacket(8, 9, text("+10 dBu", 20));
         inst->sendPacket(8, 40, le32({4, 0, 0, 10, 6})); // the polarity waveform, On, -6 dBu
@@ -142,9 +142,9 @@ class DrivePolarity : public QObject {
             {8, 3, {}},  {8, 19, {}}, {8, 36, {}}, {8, 37, {}}, {8, 38, {}},
             {8, 39, {}}, {8, 16, {}}, {8, 17, {}}, {8, 3, {}},
         };
-        const char* const tableKeys[] = {"pushButtonOp",       "pushButtonMute",       "pushButtonSGdBUp",
-                                         "pushButtonSGdBDown", "pushButtonSGFreqUp",   "pushButtonSGFreqDown",
-                                         "pushButtonRangeUp",  "pushButtonRangeDown",  "pushButtonOp"};
+        const char* const tableKeys[] = {"pushButtonOp",       "pushButtonMute",      "pushButtonSGdBUp",
+                                         "pushButtonSGdBDown", "pushButtonSGFreqUp",  "pushButtonSGFreqDown",
+                                         "pushButtonRangeUp",  "pushButtonRangeDown", "pushButtonOp"};
         auto modeFrames = [&] {
             QList<SentFrame> out;
             for (const SentFrame& f : inst->frames)
@@ -163,6 +163,8 @@ class DrivePolarity : public QObject {
             QVERIFY2(sent.first().data == table[i].data, tableKeys[i]);
             QCOMPARE(sent.first().length, 16);
         }
+
+        inst->sendPacket(8, 9, text("+10 dBu", 20)); // the range keys emptied the text
 
         // The generator panel opens with (8,96); Escape closes it without (8,41).
         inst->frames.clear();
@@ -183,7 +185,9 @@ class DrivePolarity : public QObject {
         QVERIFY(Xdo::click(win, set.x(), set.y()));
         QTest::qWait(500);
         const QRect frame = Xdo::geometry(win);
-        Xdo::grab(QString::number(0)).copy(frame).save(QDir::current().filePath("realrun-polarity-setup.png"));
+        Xdo::grab(QString::number(0))
+            .copy(frame)
+            .save(QDir::current().filePath("realrun-polarity-setup.png"));
         QVERIFY(Xdo::run({"key", "Escape"}));
         QTest::qWait(400);
         QVERIFY(modeFrames().isEmpty());
@@ -199,6 +203,8 @@ class DrivePolarity : public QObject {
             IniFile saved(settingsPath.toLocal8Bit().constData());
             QCOMPARE(saved.getInt("Setup", "Unit", -1), 1);
         }
+
+        inst->sendPacket(8, 9, text("+10 dBu", 20)); // the setup's range clamp emptied it
 
         // Negative on channel 2, shown alone at double height after Ch1 is hidden.
         inst->sendPacket(8, 68, le32({4}));

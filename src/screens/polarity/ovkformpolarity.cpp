@@ -37,11 +37,10 @@ constexpr GeneratorStripConfig kPolarityStrip{
 
 // The panels fill their host from its corner; one alone is twice as tall. With channel 2
 // alone the band sits at 230 (layoutChannel), with channel 1 alone at 234.
-constexpr MeasureLayoutGeometry kPolarityLayout{
-    {2, 0, 320, 112},   {2, 0, 320, 228}, {0, 0, 350, 116},
-    {0, 126, 350, 116}, {0, 0, 350, 230}, {0, 116, 350, 10},
-    {0, 234, 350, 10},  QRect(),          false,
-    "001.bmp",          "1002.bmp"};
+constexpr MeasureLayoutGeometry kPolarityLayout{{2, 0, 320, 112},   {2, 0, 320, 228}, {0, 0, 350, 116},
+                                                {0, 126, 350, 116}, {0, 0, 350, 230}, {0, 116, 350, 10},
+                                                {0, 234, 350, 10},  QRect(),          false,
+                                                "001.bmp",          "1002.bmp"};
 constexpr QRect kGapCh2Alone(0, 230, 350, 10);
 
 constexpr MeasureScreenConfig kPolarityConfig{

@@ -18,7 +18,8 @@ class ovkFramePolarity : public QWidget, public MeasureChannel {
     Q_OBJECT
   public:
     // channel: 1 or 2; (x, y, width, height): the first frame rectangle.
-    ovkFramePolarity(QWidget* parent, Qt::WindowFlags flags, int channel, int x, int y, int width, int height);
+    ovkFramePolarity(QWidget* parent, Qt::WindowFlags flags, int channel, int x, int y, int width,
+                     int height);
     ~ovkFramePolarity() override;
 
     // ---- the frame's part ----

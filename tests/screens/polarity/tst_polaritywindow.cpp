@@ -23,8 +23,8 @@ enum Key { Set, Op, Mute, Sg, LevelUp, LevelDown, FreqUp, FreqDown, RangeUp, Ran
 
 QPushButton* keyOf(PolarityFixture& f, Key k) {
     const Ui_FormPolarity& u = f.ui();
-    QPushButton* const keys[] = {u.pushButtonSet,      u.pushButtonOp,       u.pushButtonMute,
-                                 u.pushButtonSG,       u.pushButtonSGdBUp,   u.pushButtonSGdBDown,
+    QPushButton* const keys[] = {u.pushButtonSet,      u.pushButtonOp,         u.pushButtonMute,
+                                 u.pushButtonSG,       u.pushButtonSGdBUp,     u.pushButtonSGdBDown,
                                  u.pushButtonSGFreqUp, u.pushButtonSGFreqDown, u.pushButtonRangeUp,
                                  u.pushButtonRangeDown};
     return keys[k];
@@ -441,7 +441,8 @@ class TstPolarityWindow : public QObject {
         const QStringList pics = pictures.split(QLatin1Char(' '));
         QWidget* hosts[2] = {u.widgetCh1, u.widgetCh2};
         for (int i = 0; i < 2; ++i)
-            if (pics[i] != QLatin1String("-")) QVERIFY2(shows(hosts[i], qPrintable(pics[i])), qPrintable(pics[i]));
+            if (pics[i] != QLatin1String("-"))
+                QVERIFY2(shows(hosts[i], qPrintable(pics[i])), qPrintable(pics[i]));
         QCOMPARE(f.w->isChannelEnabled(1), (unsigned char)ch1);
         QCOMPARE(f.w->isChannelEnabled(2), (unsigned char)ch2);
     }
@@ -466,7 +467,8 @@ class TstPolarityWindow : public QObject {
         QStringList after;
         for (int s : states) {
             f.w->setClipIndicator(s);
-            after << QStringLiteral("%1%2").arg(f.panel(1)->clipStateValue()).arg(f.panel(2)->clipStateValue());
+            after
+                << QStringLiteral("%1%2").arg(f.panel(1)->clipStateValue()).arg(f.panel(2)->clipStateValue());
         }
         QCOMPARE(after.join(QLatin1Char(' ')), shown);
     }
