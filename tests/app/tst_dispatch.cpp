@@ -578,14 +578,14 @@ void TstDispatch::packets_data() {
     row("8/2 after a generator report of any mode: the strip shows it, switched Off",
         {P(5, 40, le32({4, 0, 0, 5, 3}))}, open(8), {},
         {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL", "Polarity.status=0,0,0 ",
-         "Polarity.verdicts=-|-", "Polarity.sg=4,1,0,0,3", "Polarity.sgFreqText=20 Hz", "Polarity.panelRecord=1",
-         "Polarity.running=0", "Main.active=7"});
+         "Polarity.verdicts=-|-", "Polarity.sg=4,1,0,0,3", "Polarity.sgFreqText=20 Hz",
+         "Polarity.panelRecord=1", "Polarity.running=0", "Main.active=7"});
     row("8/6 settings", polarity, P(8, 6, le32({1, 3, 1})),
         {"setupValues[0]=1", "setupValues[1]=3", "setupValues[2]=1"}, {});
     row("8/6 settings reach the window at its next opening", {open(8), P(8, 6, le32({1, 3, 2}))}, open(8), {},
         {"Polarity.setup=1,3,2 Volt"});
-    row("8/6 unit 4 out of range", polarity, P(8, 6, le32({1, 4, 1})), {"setupValues[0]=1", "setupValues[2]=1"},
-        {});
+    row("8/6 unit 4 out of range", polarity, P(8, 6, le32({1, 4, 1})),
+        {"setupValues[0]=1", "setupValues[2]=1"}, {});
     row("8/7 readouts", polarity, P(8, 7, readouts4()), kKeptReadouts4,
         {"Polarity.readouts=-10.0|-20.0|1.00k|2.00k"});
     row("8/7 a text without NUL ends at 10 characters", polarity, P(8, 7, "ABCDEFGHIJKL" + zeros(28)),
@@ -603,7 +603,8 @@ void TstDispatch::packets_data() {
         {"Polarity.sg=4,0,0,0,3", "Polarity.sgFreqText=20 Hz"});
     row("8/42 generator frequency text", polarity, P(8, 42, field("100 Hz", 20)), {},
         {"Polarity.sgFreqText=100 Hz"});
-    row("8/66 generator off", {open(8), P(8, 40, le32({4, 0, 0, 5, 3}))}, P(8, 66), {}, {"Polarity.sg=4,1,0,0,3"});
+    row("8/66 generator off", {open(8), P(8, 40, le32({4, 0, 0, 5, 3}))}, P(8, 66), {},
+        {"Polarity.sg=4,1,0,0,3"});
     row("8/68 channel-1 result", polarity, P(8, 68, le32({3})), {}, {"Polarity.verdicts=079.bmp 0821.bmp|-"});
     row("8/69 channel-2 result", polarity, P(8, 69, le32({6})), {}, {"Polarity.verdicts=-|082.bmp 0811.bmp"});
     row("8/68 reaches the hidden window", polarityHidden, P(8, 68, le32({2})), {},

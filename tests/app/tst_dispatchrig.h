@@ -336,8 +336,8 @@ inline State effects(const ovkFormMain& m) {
     if (auto* polarity = qobject_cast<ovkFormPolarity*>(m.windowAt(WindowPolarity))) {
         const Ui_FormPolarity& u = polarity->form();
         const GeneratorStrip* g = polarity->generatorStrip();
-        out["Polarity.readouts"] = QStringList{u.labelCh1dB->text(), u.labelCh2dB->text(), u.labelCh1Freq->text(),
-                                               u.labelCh2Freq->text()}
+        out["Polarity.readouts"] = QStringList{u.labelCh1dB->text(), u.labelCh2dB->text(),
+                                               u.labelCh1Freq->text(), u.labelCh2Freq->text()}
                                        .join(QLatin1Char('|'));
         out["Polarity.setup"] = QStringLiteral("%1,%2,%3 %4")
                                     .arg(polarity->inputSourceValue())
@@ -353,7 +353,8 @@ inline State effects(const ovkFormMain& m) {
         QStringList verdicts;
         for (int ch = 1; ch <= 2; ++ch) {
             const ovkFramePolarity* p = polarity->panel(ch);
-            verdicts << (p->figureShown().isEmpty() ? QStringLiteral("-") : p->figureShown() + QLatin1Char(' ') + p->signShown());
+            verdicts << (p->figureShown().isEmpty() ? QStringLiteral("-")
+                                                    : p->figureShown() + QLatin1Char(' ') + p->signShown());
         }
         out["Polarity.verdicts"] = verdicts.join(QLatin1Char('|'));
         out["Polarity.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
