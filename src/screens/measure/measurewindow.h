@@ -50,6 +50,23 @@ struct MeasureFrameWidgets {
     GeneratorStripWidgets strip;
 };
 
+// The frame's widgets of a screen form that names them as the measurement forms do.
+template <class Form> MeasureFrameWidgets measureFrameWidgetsOf(const Form& ui) {
+    MeasureFrameWidgets w;
+    w.widgetCh1 = ui.widgetCh1;
+    w.widgetCh2 = ui.widgetCh2;
+    w.frameRegion1 = ui.frameRegion1;
+    w.frameRegion2 = ui.frameRegion2;
+    w.framex = ui.framex;
+    w.frameCh1Y = ui.frameCh1Y;
+    w.frameCh2Y = ui.frameCh2Y;
+    w.set = ui.pushButtonSet;
+    w.op = ui.pushButtonOp;
+    w.strip = {ui.pushButtonSG,       ui.pushButtonMute,       ui.pushButtonSGdBUp, ui.pushButtonSGdBDown,
+               ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown, ui.lineEditSGdB,     ui.lineEditSGFreq};
+    return w;
+}
+
 class MeasureWindow : public ScreenWindow {
     Q_OBJECT
   public:

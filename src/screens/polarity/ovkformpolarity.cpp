@@ -77,19 +77,7 @@ ovkFormPolarity::ovkFormPolarity(QWidget* parent, Qt::WindowFlags flags, const T
     ch2Panel = new ovkFramePolarity(ui.widgetCh2, {}, 2, 2, 0, 320, 112);
     setup = new ovkFormPolaritySetup(this, {}, settings());
 
-    MeasureFrameWidgets w;
-    w.widgetCh1 = ui.widgetCh1;
-    w.widgetCh2 = ui.widgetCh2;
-    w.frameRegion1 = ui.frameRegion1;
-    w.frameRegion2 = ui.frameRegion2;
-    w.framex = ui.framex;
-    w.frameCh1Y = ui.frameCh1Y;
-    w.frameCh2Y = ui.frameCh2Y;
-    w.set = ui.pushButtonSet;
-    w.op = ui.pushButtonOp;
-    w.strip = {ui.pushButtonSG,       ui.pushButtonMute,       ui.pushButtonSGdBUp, ui.pushButtonSGdBDown,
-               ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown, ui.lineEditSGdB,     ui.lineEditSGFreq};
-    attachFrame(w, ch1Panel, ch2Panel, setup);
+    attachFrame(measureFrameWidgetsOf(ui), ch1Panel, ch2Panel, setup);
 
     // What the instrument sends is shown as it stands, never read as markup.
     for (QLabel* label : {ui.labelCh1dB, ui.labelCh2dB, ui.labelCh1Freq, ui.labelCh2Freq}) {
