@@ -3,8 +3,11 @@
 // follow the windows; and a sweep of malformed frames of every mode and code.
 
 #include "tst_dispatchrig.h"
+#include "savecounter.h"
 
 #include "calibration/ovkformcalfactory.h"
+#include "generator/sgstate.h"
+#include "generator/sgtables.h"
 #include "screens/common/screenregions.h"
 #include "screens/rt60/ovkframert60.h"
 #include "settings/inifile.h"
@@ -553,13 +556,17 @@ class TstDispatchOpeners : public QObject {
         r.send(5, 2);
         auto* meter = r.window<ovkFormMeter>(WindowMeter);
         meter->form().pushButtonSGdBDown->click();
-        const QByteArray before = [] {
+        auto fileLines = [] {
             QFile f(QStringLiteral("Param/Meter_Setup.ini"));
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
+            return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
+        };
+        const QList<QByteArray> before = fileLines();
+        SaveCounter saves(QStringLiteral("Param"), QStringLiteral("Meter_Setup.ini"));
+        QVERIFY(saves.ready());
         r.w->on_pushButtonReturn_clicked();
         QCOMPARE(r.w->stackedWidget->currentIndex(), int(PageMenu));
         QVERIFY(!meter->isTimerActive());
+        QCOMPARE(saves.saves(), 1);
         IniFile ini("Param/Meter_Setup.ini");
         QCOMPARE(ini.getInt("Meter", "LineRange", -1), 3);
         QCOMPARE(ini.getInt("Meter", "MicRange", -1), 0);
@@ -567,9 +574,19 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(ini.getInt("Meter", "Ch2Enable", -1), 0);
         QCOMPARE(ini.getInt("SG", "Status", -1), 1);
         QCOMPARE(ini.getInt("SG", "Setup1", -1), 3);
-        QFile f(QStringLiteral("Param/Meter_Setup.ini"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll().count('\n'), before.count('\n'));
+        // Every other line as it was, in its place; of the panel's rows only those of the
+        // waveform it shows, which it keeps in step with the strip.
+        const QList<QByteArray> after = fileLines();
+        QCOMPARE(after.size(), before.size());
+        const SgWaveformSlots& panelRows = sgWaveformSlots[meter->generatorPanel()->shownWaveform()];
+        for (int i = 0; i < after.size(); ++i) {
+            const QByteArray key = after[i].left(after[i].indexOf('='));
+            QCOMPARE(key, before[i].left(before[i].indexOf('=')));
+            bool mayChange = key == "LineRange" || key == "Ch2Enable" || key == "Setup1";
+            for (int k = 0; k < panelRows.count; ++k)
+                mayChange = mayChange || key == panelRows.keys[k];
+            if (!mayChange) QCOMPARE(after[i], before[i]);
+        }
         // The Meter's clip state is left as it was: Return clears no clip indicator here.
         QCOMPARE(meter->clipState(), -1);
     }
@@ -633,7 +650,15 @@ class TstDispatchOpeners : public QObject {
         QVERIFY(inCount(s.leq.durationSecond, 60));
         QVERIFY(inCount(s.leq.weighting, 4));
         QVERIFY(inCount(s.leq.rangeIndex, 9));
-        QVERIFY(sgStateValid(s.sgState));
+        // The generator state: a waveform and a status of their lists, a frequency and a level
+        // of their waveform's lists or unknown (-1).
+        const int32_t* g = s.sgState;
+        QVERIFY(inCount(g[SgStateWaveform], 7));
+        QVERIFY(inCount(g[SgStateStatus], 2));
+        QVERIFY(g[SgStateLevel] == -1 ||
+                sgCheckedLevel(g[SgStateWaveform], g[SgStateLevel]) == g[SgStateLevel]);
+        QVERIFY(g[SgStateFrequency] == -1 || sgCheckedFrequency(g[SgStateWaveform], g[SgStateSubType],
+                                                                g[SgStateFrequency]) == g[SgStateFrequency]);
         QVERIFY(s.memoryIndex >= -1 && s.memoryIndex < 10);
         QVERIFY(r.w->sdCardState >= 1 && r.w->sdCardState <= 3);
         QVERIFY(rtaReadoutBands[0] == 255 || inCount(rtaReadoutBands[0], kRtaBandCount));
