@@ -63,7 +63,10 @@ struct DeviceState {
     uint8_t ch1Enabled = 0;
     uint8_t ch2Enabled = 0;
     int32_t sgState[kSgStateCount] = {}; // waveform, status 0 On / 1 Off, sub-type, frequency, level
-    int32_t memoryIndex = 0;             // RTA quick memory, -1 none
+    // Set by the first generator-state packet of any mode. Until then sgState holds zeros, which
+    // would show Sweep on the Polarity screen, whose generator is fixed to its own waveform.
+    bool sgStateReceived = false;
+    int32_t memoryIndex = 0; // RTA quick memory, -1 none
     uint8_t rtaMemoryUsed[kRtaMemoryCount] = {};
     // Set by the first RTA settings packet (code 6). Until then setupValues hold no RTA
     // settings, and the RTA window keeps its own start values and the cursor bands of its

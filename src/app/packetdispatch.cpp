@@ -77,6 +77,7 @@ bool PacketDispatch::keepSgState(const PacketReader& p) {
         qDebug("packet (%d, %d): generator state %d %d %d %d %d taken as %d %d %d %d %d", p.mode(), p.code(),
                values[0], values[1], values[2], values[3], values[4], state.sgState[0], state.sgState[1],
                state.sgState[2], state.sgState[3], state.sgState[4]);
+    state.sgStateReceived = true;
     return true;
 }
 

@@ -104,7 +104,8 @@ void handOverPolarity(ovkFormPolarity* w, const DeviceState& s) {
     w->setDeviceSettings(s.setupValues[0], s.setupValues[1], s.setupValues[2]);
     w->setDeviceStatus(s.rangeIndex, s.ch1Enabled, s.ch2Enabled);
     w->setRangeText(kept(s.rangeText, kKeptTextSize));
-    handOverSgState(w, s);
+    // Before any generator report the strip keeps its start state.
+    if (s.sgStateReceived) handOverSgState(w, s);
     w->applySettings();
 }
 

@@ -657,30 +657,52 @@ void TstDispatch::packets_data() {
         {"Scope.trace2=319:110..47"});
 
     // ---- Polarity (8) ----
+    // The window's visible state: readout texts, setup (with the unit name), status (range,
+    // channels, range text), each panel's verdict pictures, the generator strip.
     const QList<Packet> polarity = {open(8)};
-    row("8/2 again: hand-over, then the screen", polarity, open(8), {},
-        {"Polarity.setDeviceSettings(0,0,0)", "Polarity.setDeviceStatus(0,0,0)",
-         "Polarity.setRangeText(\"\")", "Polarity.setSGState(0,0,0,0,0)", "Polarity.applySettings",
-         "Polarity.setActive(0)", "Polarity.setActive(1)", "Polarity.enterScreen", "Polarity.setSGOn(0)",
-         "Polarity.setRunning(0)"});
+    const QList<Packet> polarityHidden = {open(8), open(5)};
+    row("8/2 first opening: no verdicts, the strip in its start state", none, open(8), {},
+        {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL", "Polarity.status=0,0,0 ",
+         "Polarity.verdicts=-|-", "Polarity.sg=1,1,0,34,2", "Polarity.sgFreqText=", "Polarity.panelRecord=1",
+         "Polarity.running=0", "Main.active=7"});
+    row("8/2 after a generator report of any mode: the strip shows it, switched Off",
+        {P(5, 40, le32({4, 0, 0, 5, 3}))}, open(8), {},
+        {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL", "Polarity.status=0,0,0 ",
+         "Polarity.verdicts=-|-", "Polarity.sg=4,1,0,0,3", "Polarity.sgFreqText=20 Hz",
+         "Polarity.panelRecord=1", "Polarity.running=0", "Main.active=7"});
     row("8/6 settings", polarity, P(8, 6, le32({1, 3, 1})),
         {"setupValues[0]=1", "setupValues[1]=3", "setupValues[2]=1"}, {});
+    row("8/6 settings reach the window at its next opening", {open(8), P(8, 6, le32({1, 3, 2}))}, open(8), {},
+        {"Polarity.setup=1,3,2 Volt"});
     row("8/6 unit 4 out of range", polarity, P(8, 6, le32({1, 4, 1})),
         {"setupValues[0]=1", "setupValues[2]=1"}, {});
-    row("8/7 readouts", polarity, P(8, 7, readouts4()), kKeptReadouts4, readoutCalls("Polarity"));
+    row("8/7 readouts", polarity, P(8, 7, readouts4()), kKeptReadouts4,
+        {"Polarity.readouts=-10.0|-20.0|1.00k|2.00k"});
+    row("8/7 a text without NUL ends at 10 characters", polarity, P(8, 7, "ABCDEFGHIJKL" + zeros(28)),
+        {"readoutTexts[0]=ABCDEFGHIJ", "readoutTexts[1]=KL"}, {"Polarity.readouts=ABCDEFGHIJ|KL||"});
     row("8/8 status", polarity, P(8, 8, le32({1}) + bytes({0, 1})), {"rangeIndex=1", "ch2Enabled=1"}, {});
+    row("8/8 status reaches the window at its next opening", {open(8), P(8, 8, le32({3}) + bytes({1, 0}))},
+        open(8), {}, {"Polarity.status=2,1,0 "});
     row("8/9 range text", polarity, P(8, 9, field("+10 dBu", 20)), {"rangeText=+10 dBu"},
-        {"Polarity.setRangeText(\"+10 dBu\")"});
-    row("8/40 generator state", polarity, P(8, 40, le32({4, 0, 0, 0, 0})), {"sgState=4,0,0,0,0"},
-        {"Polarity.setSGState(4,0,0,0,0)"});
+        {"Polarity.status=0,0,0 +10 dBu"});
+    row("8/9 before the first opening shows at it", {P(8, 9, field("-20 dBu", 20))}, open(8), {},
+        {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL",
+         "Polarity.status=0,0,0 -20 dBu", "Polarity.verdicts=-|-", "Polarity.sg=1,1,0,34,2",
+         "Polarity.sgFreqText=", "Polarity.panelRecord=1", "Polarity.running=0", "Main.active=7"});
+    row("8/40 generator state", polarity, P(8, 40, le32({4, 0, 0, 5, 3})), {"sgState=4,0,0,5,3"},
+        {"Polarity.sg=4,0,0,0,3", "Polarity.sgFreqText=20 Hz"});
     row("8/42 generator frequency text", polarity, P(8, 42, field("100 Hz", 20)), {},
-        {"Polarity.setSGFreqText(\"100 Hz\")"});
-    row("8/66 generator off", polarity, P(8, 66), {}, {"Polarity.setSGOff"});
-    row("8/68 channel-1 result", polarity, P(8, 68, le32({3})), {}, {"Polarity.setCh1PolarityState(3)"});
-    row("8/69 channel-2 result", polarity, P(8, 69, le32({6})), {}, {"Polarity.setCh2PolarityState(6)"});
+        {"Polarity.sgFreqText=100 Hz"});
+    row("8/66 generator off", {open(8), P(8, 40, le32({4, 0, 0, 5, 3}))}, P(8, 66), {},
+        {"Polarity.sg=4,1,0,0,3"});
+    row("8/68 channel-1 result", polarity, P(8, 68, le32({3})), {}, {"Polarity.verdicts=079.bmp 0821.bmp|-"});
+    row("8/69 channel-2 result", polarity, P(8, 69, le32({6})), {}, {"Polarity.verdicts=-|082.bmp 0811.bmp"});
+    row("8/68 reaches the hidden window", polarityHidden, P(8, 68, le32({2})), {},
+        {"Polarity.verdicts=081.bmp 0822.bmp|-"});
+    row("8/68 result 0 changes nothing", {open(8), P(8, 68, le32({1}))}, P(8, 68, le32({0})), {}, {});
     row("8/69 result 7 out of range", polarity, P(8, 69, le32({7})), {}, {});
-    row("8/97 generator record", polarity, P(8, 97, sgRecord("4")), {},
-        {"Polarity.applySGDeviceSettings(\"4\")"});
+    row("8/97 generator record", polarity, P(8, 97, sgRecord("4").replace(4, 4, field("0", 4))), {},
+        {"Polarity.panelRecord=0"});
 
     // ---- Leq (9) ----
     const QList<Packet> leq = {open(9)};

@@ -22,6 +22,8 @@
 #include "screens/modewindowstub.h"
 #include "screens/phase/ovkformphase.h"
 #include "screens/phase/ovkframephase.h"
+#include "screens/polarity/ovkformpolarity.h"
+#include "screens/polarity/ovkframepolarity.h"
 #include "screens/rt60/ovkformrt60.h"
 #include "screens/rt60/ovkformrt60setup.h"
 #include "screens/rt60/ovkframert60.h"
@@ -442,6 +444,40 @@ inline State effects(const ovkFormMain& m) {
         out["Scope.sgFreqText"] = u.lineEditSGFreq->text();
         out["Scope.panelWaveform"] = QString::number(scope->generatorPanel()->shownWaveform());
         out["Scope.running"] = QString::number(scope->isRunning());
+    }
+    if (auto* polarity = qobject_cast<ovkFormPolarity*>(m.windowAt(WindowPolarity))) {
+        const Ui_FormPolarity& u = polarity->form();
+        const GeneratorStrip* g = polarity->generatorStrip();
+        out["Polarity.readouts"] = QStringList{u.labelCh1dB->text(), u.labelCh2dB->text(),
+                                               u.labelCh1Freq->text(), u.labelCh2Freq->text()}
+                                       .join(QLatin1Char('|'));
+        out["Polarity.setup"] = QStringLiteral("%1,%2,%3 %4")
+                                    .arg(polarity->inputSourceValue())
+                                    .arg(polarity->unitValue())
+                                    .arg(polarity->responseTimeValue())
+                                    .arg(u.labelCh1Unit->text());
+        out["Polarity.status"] = QStringLiteral("%1,%2,%3 %4")
+                                     .arg(polarity->rangeValue())
+                                     .arg(polarity->isChannelEnabled(1))
+                                     .arg(polarity->isChannelEnabled(2))
+                                     .arg(u.lineEditRange->text());
+        // Each panel's verdict pictures, "-" for none.
+        QStringList verdicts;
+        for (int ch = 1; ch <= 2; ++ch) {
+            const ovkFramePolarity* p = polarity->panel(ch);
+            verdicts << (p->figureShown().isEmpty() ? QStringLiteral("-")
+                                                    : p->figureShown() + QLatin1Char(' ') + p->signShown());
+        }
+        out["Polarity.verdicts"] = verdicts.join(QLatin1Char('|'));
+        out["Polarity.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                                 .arg(g->waveform())
+                                 .arg(g->status())
+                                 .arg(g->filterMode())
+                                 .arg(g->frequency())
+                                 .arg(g->level());
+        out["Polarity.sgFreqText"] = u.lineEditSGFreq->text();
+        out["Polarity.panelRecord"] = QString::number(polarity->generatorPanel()->isStatusOff());
+        out["Polarity.running"] = QString::number(polarity->isRunning());
     }
     out["Main.time"] = m.pushButtonTime->text();
     out["Main.active"] = QString::number(activeWindowIndex);

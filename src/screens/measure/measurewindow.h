@@ -136,6 +136,8 @@ class MeasureWindow : public ScreenWindow {
     // ---- where the screens depart ----
     // The accepted setup dialog: take its choices, send them and show them.
     virtual void applySetupResult() = 0;
+    // Before the setup dialog shows: it loads "[Setup]" of the settings file.
+    virtual void prepareSetupDialog();
     // The pictures set once by initialize(): Set, SG, Op, Mute, the strip's keys, the top bar's
     // channel keys.
     virtual void setupPictures();
