@@ -3,8 +3,7 @@
 // clip indicator, what leaving the screen writes, and the values the opener hands over.
 
 #include "meterwindowfixture.h"
-
-#include "../common/savecounter.h"
+#include "savecounter.h"
 
 #include "generator/sgtables.h"
 #include "screens/common/generatorstrip.h"

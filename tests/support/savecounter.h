@@ -1,6 +1,6 @@
 #pragma once
-// Counts the saves of one settings file, so that a test sees "one save" rather than only the
-// file's final bytes.
+// Counts the saves of one settings file: every save goes through a temporary file and ends in a
+// rename (or link) onto the file's name in its folder, which inotify reports once per save.
 
 #include <QByteArray>
 #include <QFile>
@@ -9,8 +9,6 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-// Counts the saves of one file: every save of the store ends in a rename (or link) onto the
-// file's name in its folder.
 class SaveCounter {
   public:
     SaveCounter(const QString& folder, const QString& name) : name(name.toLocal8Bit()) {
@@ -20,6 +18,10 @@ class SaveCounter {
     ~SaveCounter() {
         if (fd >= 0) ::close(fd);
     }
+    SaveCounter(const SaveCounter&) = delete;
+    SaveCounter& operator=(const SaveCounter&) = delete;
+
+    // The saves seen since the counter was made.
     int saves() {
         alignas(inotify_event) char buffer[4096];
         for (;;) {
