@@ -5,8 +5,6 @@
 #include "meterwindowfixture.h"
 #include "savecounter.h"
 
-#include "../common/savecounter.h"
-
 #include "generator/sgtables.h"
 #include "screens/common/generatorstrip.h"
 #include "widgets/formclip.h"

@@ -4,8 +4,7 @@
 // the plot, what entering and leaving the screen do, and the values the opener hands over.
 
 #include "phasewindowfixture.h"
-
-#include "../common/savecounter.h"
+#include "savecounter.h"
 
 #include "screens/common/generatorstrip.h"
 #include "widgets/formclip.h"
