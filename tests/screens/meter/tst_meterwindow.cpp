@@ -519,6 +519,7 @@ class TstMeterWindow : public QObject {
         for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
         QCOMPARE(u.stackedWidget->currentIndex(), 0);
+        window.resize(480, 249); // the width of the main window's page
         window.show();
         QCOMPARE(u.widget->geometry(), QRect(0, 0, 350, 242));
         QCOMPARE(u.frameRegion1->geometry(), QRect(0, 0, 350, 116));
