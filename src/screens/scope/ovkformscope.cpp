@@ -2,7 +2,6 @@
 
 #include "screens/common/linkcommand.h"
 #include "screens/common/spectrumscale.h"
-#include "screens/measure/measureframeform.h"
 #include "screens/measure/measureoptions.h"
 #include "screens/scope/ovkformscopesetup.h"
 #include "screens/scope/ovkframescope.h"
