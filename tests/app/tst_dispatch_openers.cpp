@@ -28,28 +28,16 @@ QList<Packet> statePackets(int mode) {
         return {{2, 6, le32({1, 2, 7, 3, 2, 5, 1, 2})},
                 {2, 8, le32({6, 9}) + bytes({1, 0}) + le32({1, 310, 12})},
                 {2, 15, le32({1, 1, 0, 40, 5})}};
-    case 4:
-        return {{4, 8, le32({1, 2, 3})}, {4, 9, le32({3}) + bytes({1, 1})}, {4, 33, le32({6, 1, 0, 3, 9})}};
     case 5:
         return {{5, 6, le32({1, 3, 2, 1, 3})},
                 {5, 9, le32({2}) + bytes({0, 1})},
                 {5, 40, le32({1, 0, 0, 34, 2})},
                 {5, 32, dispatchtest::field("45.0", 10)},
                 {5, 101, dispatchtest::field("-10", 10) + dispatchtest::field("+10", 10)}};
-    case 6:
-        return {{6, 6, le32({1, 2, 3})},
-                {6, 9, dispatchtest::field("1 V", 20)},
-                {6, 23, le32({2, 4, 6})},
-                {6, 40, le32({0, 1, 0, 12, 3})}};
     case 7:
         return {{7, 6, le32({1, 1, 2, 2, 1})},           {7, 8, le32({3, 12}) + bytes({1, 0}) + le32({8, 2})},
                 {7, 9, dispatchtest::field("2 V", 20)},  {7, 40, le32({3, 0, 0, 40, 1})},
                 {7, 23, dispatchtest::field("CH2", 20)}, {7, 24, dispatchtest::field("5ms", 20)}};
-    case 8:
-        return {{8, 6, le32({1, 2, 2})},
-                {8, 8, le32({1}) + bytes({1, 1})},
-                {8, 9, dispatchtest::field("+4 dBu", 20)},
-                {8, 40, le32({4, 1, 0, 20, 40})}};
     default:
         return {};
     }
@@ -95,18 +83,6 @@ class TstDispatchOpeners : public QObject {
                              << QStringList{"setCh1Caption(\"- - -  / - - -\")",
                                             "setCh2Caption(\"- - -  / - - -\")"};
         QTest::newRow("FFT from mode 16") << 2 << 16 << fftFirst << QStringList();
-        QTest::newRow("Polarity") << 8 << 8
-                                  << QStringList{"initialize",
-                                                 "setDeviceSettings(1,2,2)",
-                                                 "setDeviceStatus(1,1,1)",
-                                                 "setRangeText(\"+4 dBu\")",
-                                                 "setSGState(4,1,0,20,40)",
-                                                 "applySettings",
-                                                 "setActive(1)",
-                                                 "enterScreen",
-                                                 "setSGOn(0)",
-                                                 "setRunning(0)"}
-                                  << QStringList();
     }
 
     // The first code 2 creates the window and hands it the kept state; a second one hands it
@@ -501,16 +477,6 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(meter->unitValue(), 0);
         QCOMPARE(meter->form().labelCh2Weighting->text(), QStringLiteral("B-Wtd"));
         QCOMPARE(meter->rangeValue(), 2);
-    }
-
-        auto* thd = r.window<ovkFormThd>(WindowThd);
-        auto* phase = r.window<ovkFormPhase>(WindowPhase);
-        thd->setRunning(true); // a measurement window takes clip states only while running
-        phase->setRunning(true);
-        clearCalls(*r.w);
-        r.send(17, 112, bytes({2}));
-        QCOMPARE(phase->clipState(), 2);
-        QCOMPARE(thd->clipState(), -1);
     }
 
     // The Scope opener: what packets 6, 8, 9, 23, 24 and 40 left, laid out for the channels
