@@ -17,17 +17,29 @@ inline constexpr int kRtaMemoryCount = 10;
 // Items of sgState, in the order of the generator state packets.
 enum SgStateItem : int { SgStateWaveform = 0, SgStateStatus, SgStateSubType, SgStateFrequency, SgStateLevel };
 
+// What the FFT packets 6 and 8 report that no other mode may overwrite: the frequency range,
+// the page and the two cursor columns (-1 none). Until the first packet 6 or 8 the FFT window
+// keeps its own start values.
+struct FftDeviceState {
+    int32_t freqRange = 0;
+    int32_t freqPage = 0;
+    int32_t ch1Freq = -1;
+    int32_t ch2Freq = -1;
+    bool settingsReceived = false; // an FFT packet 6 came
+    bool statusReceived = false;   // an FFT packet 8 came
+};
+
 struct DeviceState {
     // [0] InputSource, [1] Unit, [2] ResTime, [3] Weighting, [4] RTA Octave / FFT ResTime,
     // [5] PeakHold, [6] FreqDetect, [7] SubSum, [8] and [9] the RTA cursor bands (-1 none).
     int32_t setupValues[kSetupValueCount] = {};
     int32_t micRange = 0;   // microphone range; the THD+N range
     int32_t lineRange = 0;  // line range
-    int32_t rangeIndex = 0; // FFT FreqRange; the range of Meter, Phase, Scope, Polarity, Leq
+    int32_t rangeIndex = 0; // the range of Meter, Phase, Scope, Polarity, Leq
     int32_t timeScale = 0;  // RT60
     // [0] RT60 FilterMode / Phase ResTime, [1] RT60 FilterFreq, [2] Trigger (RT60, Scope),
-    // [3] FFT page / Scope Mode / Meter PeakHoldTime / RT60 decimals, [4] and [5] FFT cursor
-    // columns / RT60 measurement state and display mode / Phase zooms.
+    // [3] Scope Mode / Meter PeakHoldTime / RT60 decimals, [4] and [5] RT60 measurement state
+    // and display mode / Phase zooms.
     int32_t extraValues[kExtraValueCount] = {};
     char rangeText[kKeptTextSize] = {};         // Phase, Scope, Polarity range; Meter range-down key
     char triggerText[kKeptTextSize] = {};       // Scope trigger; Meter range-up key
@@ -44,6 +56,7 @@ struct DeviceState {
     // settings, and the RTA window keeps its own start values and the cursor bands of its
     // settings file instead of zeros.
     bool rtaSettingsReceived = false;
+    FftDeviceState fft;
 };
 
 // How many choices each reported value has: a value outside 0 .. count - 1 is refused.

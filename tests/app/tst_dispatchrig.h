@@ -15,6 +15,8 @@
 #include "link/linkframe.h"
 #include "screens/common/generatorstrip.h"
 #include "screens/fft/ovkformfft.h"
+#include "screens/fft/ovkframefft.h"
+#include "screens/fft/ovkframefftsubsum.h"
 #include "screens/modewindowstub.h"
 #include "screens/rt60/ovkformrt60.h"
 #include "screens/rta/ovkformrta.h"
@@ -133,6 +135,11 @@ inline State keptState(const ovkFormMain& m) {
     out["sgState"] = ints(s.sgState, kSgStateCount);
     out["memoryIndex"] = QString::number(s.memoryIndex);
     out["rtaSettingsReceived"] = QString::number(s.rtaSettingsReceived);
+    out["fft.freqRange"] = QString::number(s.fft.freqRange);
+    out["fft.freqPage"] = QString::number(s.fft.freqPage);
+    out["fft.cursors"] = QStringLiteral("%1,%2").arg(s.fft.ch1Freq).arg(s.fft.ch2Freq);
+    out["fft.settingsReceived"] = QString::number(s.fft.settingsReceived);
+    out["fft.statusReceived"] = QString::number(s.fft.statusReceived);
     QString used;
     for (uint8_t u : s.rtaMemoryUsed)
         used += QString::number(u);
@@ -173,12 +180,49 @@ inline QStringList recordedCalls(const ovkFormMain& m) {
     return out;
 }
 
-// What the windows show: the file-list flags of the stubs, the RTA window's and the main
-// window's observable state.
+// What the windows show: the file-list flags of the stubs, the RTA and FFT windows' and the
+// main window's observable state.
 inline State effects(const ovkFormMain& m) {
     State out;
-    if (auto* fft = qobject_cast<ovkFormFft*>(m.windowAt(WindowFft)))
+    if (auto* fft = qobject_cast<ovkFormFft*>(m.windowAt(WindowFft))) {
+        const GeneratorStrip* g = fft->generatorStrip();
+        const Ui_FormFft& ui = fft->form();
         out["FFT.fileListReceived"] = QString::number(fft->fileListReceived);
+        out["FFT.caption1"] = fft->channelGraph(1)->captionText();
+        out["FFT.caption2"] = fft->channelGraph(2)->captionText();
+        out["FFT.col1"] = QString::number(fft->channelGraph(1)->column(0).top);
+        out["FFT.col2"] = QString::number(fft->channelGraph(2)->column(0).top);
+        out["FFT.subSumCol"] = QString::number(fft->subSumGraphView()->column(0).top);
+        out["FFT.setup"] = ints(fft->setupValues().value, kFftSettingCount);
+        out["FFT.cursors"] = QStringLiteral("%1,%2").arg(fft->cursorColumn(1)).arg(fft->cursorColumn(2));
+        out["FFT.page"] = QString::number(fft->page());
+        out["FFT.ranges"] = QStringLiteral("%1,%2").arg(fft->micRange()).arg(fft->lineRange());
+        out["FFT.yRange"] = QString::number(fft->yRangeIndex());
+        out["FFT.channels"] =
+            QStringLiteral("%1,%2").arg(fft->isChannelEnabled(1)).arg(fft->isChannelEnabled(2));
+        out["FFT.graphPage"] = QString::number(ui.stackedWidget_2->currentIndex());
+        QString used;
+        for (int i = 0; i < ovkFormFft::kMemoryCount; ++i)
+            used += fft->isMemoryUsed(i) ? QLatin1Char('1') : QLatin1Char('0');
+        out["FFT.memory"] =
+            QStringLiteral("%1,%2,%3").arg(fft->memoryIndex()).arg(fft->reportedMemoryMode()).arg(used);
+        out["FFT.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                            .arg(g->waveform())
+                            .arg(g->status())
+                            .arg(g->filterMode())
+                            .arg(g->frequency())
+                            .arg(g->level());
+        out["FFT.sgFreqText"] = ui.lineEditSGFreq->text();
+        out["FFT.running"] = QString::number(fft->isRunning());
+        out["FFT.sd"] = QString::number(fft->sdStatus());
+        out["FFT.ch1dB"] = ui.labelCh1dB->text();
+        out["FFT.ch2dB"] = ui.labelCh2dB->text();
+        out["FFT.ch1Freq"] = ui.labelCh1Freq->text();
+        out["FFT.ch2Freq"] = ui.labelCh2Freq->text();
+        out["FFT.subSumdB"] = ui.labelSubSumdB->text();
+        out["FFT.subSumFreq"] = ui.labelSubSumFreq->text();
+        out["FFT.panelWaveform"] = QString::number(fft->generatorPanel()->shownWaveform());
+    }
     if (auto* rt60 = qobject_cast<ovkFormRt60*>(m.windowAt(WindowRt60)))
         out["RT60.fileListReceived"] = QString::number(rt60->fileListReceived);
     if (auto* rta = qobject_cast<ovkFormRta*>(m.windowAt(WindowRta))) {

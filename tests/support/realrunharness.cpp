@@ -169,6 +169,18 @@ double blackShare(const QImage& image)
     return double(black) / (double(image.width()) * image.height());
 }
 
+int greenPixels(const QImage& image, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.green() > 200 && c.red() < 80 && c.blue() < 80)
+                ++n;
+        }
+    return n;
+}
+
 FakeInstrument* makeNamespaceInstrument(QObject* parent)
 {
     auto* inst = new FakeInstrument(parent, 44444, QHostAddress(QHostAddress::AnyIPv4));

@@ -1,12 +1,12 @@
 #include "screens/rta/ovkformrta.h"
 
 #include "screens/common/generatorstrip.h"
+#include "screens/common/spectrumchannellayout.h"
 #include "screens/common/linkcommand.h"
 #include "widgets/widgetpictures.h"
 #include "screens/rta/ovkformrtasetup.h"
 #include "screens/rta/ovkframerta.h"
 #include "screens/rta/ovkframertasubsum.h"
-#include "screens/rta/rtachannellayout.h"
 #include "screens/rta/rtamemories.h"
 #include "screens/rta/rtacommands.h"
 #include "screens/rta/rtaregions.h"
@@ -81,7 +81,8 @@ ovkFormRta::ovkFormRta(QWidget* parent, Qt::WindowFlags flags, const TopBarWidge
     ch1Graph = new ovkFrameRta(ui.widgetCh1, "", {}, 1, 2, 0, 320, 112);
     ch2Graph = new ovkFrameRta(ui.widgetCh2, "", {}, 2, 2, 0, 320, 112);
     subSumGraph = new ovkFrameRtaSubSum(ui.widgetCh3, "", {}, 1, 2, 0, 320, 228);
-    channelLayout = std::make_unique<RtaChannelLayout>(ui, axisKeys, ch1Graph, ch2Graph);
+    channelLayout = std::make_unique<SpectrumChannelLayout>(ChannelLayoutWidgets::of(ui), axisKeys.columns(),
+                                                            ch1Graph, ch2Graph, 320);
     iniFile = std::make_unique<IniFile>(kSettingsPath);
 
     sgDialog = new ovkFormSG(this, {}, kSettingsPath, iniFile.get());
@@ -102,9 +103,7 @@ ovkFormRta::ovkFormRta(QWidget* parent, Qt::WindowFlags flags, const TopBarWidge
     connect(strip, &GeneratorStrip::panelOpening, this, &ovkFormRta::deactivateGraphs);
 
     // What the instrument sends is shown as it stands, never read as markup.
-    for (QLabel* label : {ui.labelCh1dB, ui.labelCh2dB, ui.labelSubSumdB, ui.labelSubSumFreq, ui.labelCh1Freq,
-                          ui.labelCh2Freq})
-        label->setTextFormat(Qt::PlainText);
+    readoutBoxes().usePlainText();
 }
 
 ovkFormRta::~ovkFormRta() {
@@ -136,8 +135,8 @@ void ovkFormRta::initialize() {
     ch2Graph->setEqMode(0);
     setActive(false);
 
-    axisKeys.placeChannelKeys(1, kRtaGridRowsBoth);
-    axisKeys.placeChannelKeys(2, kRtaGridRowsBoth);
+    axisKeys.placeChannelKeys(1, kGridRowsBoth);
+    axisKeys.placeChannelKeys(2, kGridRowsBoth);
     for (ovkFrameRta* g : {ch1Graph, ch2Graph})
         g->setGridLines(19, 38, 57, 76, 95);
     connectExtraClicks();
@@ -151,19 +150,9 @@ void ovkFormRta::initialize() {
 }
 
 void ovkFormRta::connectExtraClicks() {
-    // The channel label above a Y axis acts as its Y max key, the unit key below it as Y min.
-    const auto unique = Qt::UniqueConnection;
-    connect(ui.pushButtonCh1YLabel, &QPushButton::clicked, this, &ovkFormRta::on_pushButtonCh1YMax_clicked,
-            unique);
-    connect(ui.pushButtonCh1YUnit, &QPushButton::clicked, this, &ovkFormRta::on_pushButtonCh1YMin_clicked,
-            unique);
-    connect(ui.pushButtonCh2YLabel, &QPushButton::clicked, this, &ovkFormRta::on_pushButtonCh2YMax_clicked,
-            unique);
-    connect(ui.pushButtonCh2YUnit, &QPushButton::clicked, this, &ovkFormRta::on_pushButtonCh2YMin_clicked,
-            unique);
-    for (QPushButton* key : {ui.pushButtonCh1Grid2, ui.pushButtonCh1Grid3, ui.pushButtonCh1Grid4,
-                             ui.pushButtonCh2Grid2, ui.pushButtonCh2Grid3, ui.pushButtonCh2Grid4})
-        connect(key, &QPushButton::clicked, this, &ovkFormRta::on_Region2_clicked, unique);
+    connectAxisKeyClicks(this, spectrumAxisWidgets(ui), &ovkFormRta::on_pushButtonCh1YMax_clicked,
+                         &ovkFormRta::on_pushButtonCh1YMin_clicked, &ovkFormRta::on_pushButtonCh2YMax_clicked,
+                         &ovkFormRta::on_pushButtonCh2YMin_clicked, &ovkFormRta::on_Region2_clicked);
 }
 
 void ovkFormRta::setStartPictures() {
@@ -197,7 +186,7 @@ void ovkFormRta::setDeviceSettings(int InputSource, int Unit, int ResTime, int W
         if (rtaOptionValid(s, values[s]))
             setup[s] = values[s];
         else
-            qDebug("RTA setting %s = %d out of range: keeping %d", rtaSettingKeys[s], values[s], setup[s]);
+            qDebug("RTA setting %s = %d out of range: keeping %d", rtaSettings[s].key, values[s], setup[s]);
     }
     int band = -1;
     if (takeBand(ch1CursorBand, &band)) {
@@ -459,7 +448,7 @@ void ovkFormRta::pollSetupDialog() {
 
 void ovkFormRta::storeSetupKeys() {
     for (int s = 0; s < kRtaSettingCount; ++s)
-        iniFile->setInt("Setup", rtaSettingKeys[s], setup[s]);
+        iniFile->setInt("Setup", rtaSettings[s].key, setup[s]);
 }
 
 void ovkFormRta::applySettingsToScreen() {
@@ -495,8 +484,7 @@ void ovkFormRta::applyResponseTime(int value) {
 
 void ovkFormRta::applyWeighting(int value) {
     if (!rtaOptionValid(RtaWeighting, value)) return;
-    for (QLabel* label : {ui.labelCh1Weighting, ui.labelCh2Weighting, ui.labelSubSumWeighting})
-        label->setText(weightingShortNames[value]);
+    readoutBoxes().showWeighting(value);
     ch1Graph->setWeighting(value);
     ch2Graph->setWeighting(value);
 }
@@ -514,10 +502,7 @@ void ovkFormRta::applyOctave(int value) {
 
 void ovkFormRta::applyPeakHold(int value) {
     if (!rtaOptionValid(RtaPeakHold, value)) return;
-    const QString& style = value == 0 ? labelGreenStyle : labelRedStyle;
-    ui.labelCh1dB->setStyleSheet(style);
-    ui.labelCh2dB->setStyleSheet(style);
-    ui.labelSubSumdB->setStyleSheet(labelGreenStyle);
+    readoutBoxes().showPeakHold(value);
     ch1Graph->setPeakHold(value);
     ch2Graph->setPeakHold(value);
 }
@@ -557,8 +542,7 @@ void ovkFormRta::showEqView() {
     setTitle(view, titleName);
     showChannelIcons(setup[RtaInputSource], ch1Enable, ch2Enable);
     ui.stackedWidget_2->setCurrentIndex(0);
-    ui.labelCh1dB->setStyleSheet(labelGreenStyle);
-    ui.labelCh2dB->setStyleSheet(labelGreenStyle);
+    readoutBoxes().showChannelLevelsGreen();
     updateRegions(1, ch1Enable, ch2Enable);
 }
 
@@ -573,8 +557,7 @@ void ovkFormRta::showSubSumView() {
     setTitle(view, titleName);
     axisKeys.showSubSumScale(setup[RtaUnit], setup[RtaInputSource], yRange);
     ui.stackedWidget_2->setCurrentIndex(1);
-    ui.labelCh1dB->setStyleSheet(labelGreenStyle);
-    ui.labelCh2dB->setStyleSheet(labelGreenStyle);
+    readoutBoxes().showChannelLevelsGreen();
     updateRegions(2, ch1Enable, ch2Enable);
 }
 
@@ -661,9 +644,7 @@ void ovkFormRta::showView(int v) {
             g->setYRange(setup[RtaUnit], yRange);
         }
         showChannelView();
-        const QString& style = setup[RtaPeakHold] != 0 ? labelRedStyle : labelGreenStyle;
-        ui.labelCh1dB->setStyleSheet(style);
-        ui.labelCh2dB->setStyleSheet(style);
+        readoutBoxes().showPeakHold(setup[RtaPeakHold]);
         setBackgroundColour(ui.widgetCh1, kBlack);
         setBackgroundColour(ui.widgetCh2, kBlack);
         applyChannelLayout(2, ch2Enable);
@@ -677,22 +658,17 @@ void ovkFormRta::showCursorReadouts() {
     double level = kAbsentValue;
     ch1Graph->cursorReading(&band, &level);
     ch1Cursor = band;
-    ui.labelCh1dB->setText(formatReading(level, readoutDecimals));
-    ui.labelCh1Freq->setText(rtaBandName(setup[RtaOctave], ch1Cursor));
+    readoutBoxes().showReading(1, level, readoutDecimals, rtaBandName(setup[RtaOctave], ch1Cursor));
     ch2Graph->cursorReading(&band, &level);
     ch2Cursor = band;
-    ui.labelCh2dB->setText(formatReading(level, readoutDecimals));
-    ui.labelCh2Freq->setText(rtaBandName(setup[RtaOctave], ch2Cursor));
+    readoutBoxes().showReading(2, level, readoutDecimals, rtaBandName(setup[RtaOctave], ch2Cursor));
 }
 
 void ovkFormRta::yRangeKey(int code, bool down) {
     sendCommand(kRtaMode, code);
     if (view != 0) return; // the EQ and subtract/sum scales do not follow the range keys
     const int before = yRange;
-    if (!down && yRange > 0)
-        --yRange;
-    else if (down && yRange < rangeIndexLimit(setup[RtaInputSource]))
-        ++yRange;
+    yRange = steppedRangeIndex(yRange, down, setup[RtaInputSource]);
     if (yRange != before) {
         ch1Graph->setYRange(setup[RtaUnit], yRange);
         ch2Graph->setYRange(setup[RtaUnit], yRange);
@@ -703,11 +679,7 @@ void ovkFormRta::yRangeKey(int code, bool down) {
 }
 
 void ovkFormRta::applyYRange() {
-    if (MicRange < 0 || MicRange > rangeIndexLimit(0) || LineRange < 0 || LineRange > rangeIndexLimit(1)) {
-        qDebug("RTA Y ranges %d/%d out of range: keeping %d", MicRange, LineRange, yRange);
-        return;
-    }
-    yRange = setup[RtaInputSource] == 0 ? MicRange : LineRange;
+    pickRangeIndex(MicRange, LineRange, setup[RtaInputSource], &yRange);
 }
 
 // ---- channel layout -----------------------------------------------------------------------

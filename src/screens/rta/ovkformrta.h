@@ -7,6 +7,7 @@
 #include "screens/common/clipstate.h"
 #include "screens/common/dialogpoll.h"
 #include "screens/common/screenwindow.h"
+#include "screens/common/spectrumreadouts.h"
 #include "screens/rta/rtaaxiskeys.h"
 #include "screens/rta/rtareadouts.h"
 #include "screens/rta/rtasetupoptions.h"
@@ -22,7 +23,7 @@ class GeneratorStrip;
 class IniFile;
 class QLabel;
 class QTimer;
-class RtaChannelLayout;
+class SpectrumChannelLayout;
 class RtaMemories;
 class ovkFormRtaSetup;
 class ovkFormSG;
@@ -176,10 +177,11 @@ class ovkFormRta : public ScreenWindow {
     void reactivateGraphs();
     void deactivateGraphs();
     void showMemoryKey();
+    SpectrumReadouts readoutBoxes() const { return SpectrumReadouts::of(ui); }
 
     Ui_FormRta ui;
     RtaAxisKeys axisKeys{ui};
-    std::unique_ptr<RtaChannelLayout> channelLayout;
+    std::unique_ptr<SpectrumChannelLayout> channelLayout;
     bool memoryUsed[kMemoryCount] = {};
     int memorySlot = -1;
     ovkFrameRta* ch1Graph = nullptr;
