@@ -19,10 +19,10 @@ namespace {
 constexpr char kStartCaption[] = "- - - / - - -";
 constexpr int kPeakTimerMs = 100;
 
-const QColor kGreen(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
-const QColor kGrey(160, 160, 164);
+constexpr QRgb kGreen = qRgb(0, 255, 0);
+constexpr QRgb kYellow = qRgb(255, 255, 0);
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kGrey = qRgb(160, 160, 164);
 
 } // namespace
 
@@ -188,14 +188,18 @@ const FftScene& ovkFrameFft::scene() {
 }
 
 void ovkFrameFft::paintDraw(QPainter* painter) {
+    FftLayer& pixels = layer;
+    pixels.begin(size(), backgroundPath());
     const FftScene& s = scene();
     auto drawCursor = [&] {
-        if (s.cursorX < 0) return;
-        painter->setPen(QPen(kGrey, 1));
-        painter->drawLine(s.cursorX, 0, s.cursorX, plotH);
+        if (s.cursorX >= 0) pixels.column(s.cursorX, 0, plotH, kGrey);
     };
     auto drawMarker = [&] {
-        if (s.hasMarker) drawPeakMarker(painter, s.marker.x(), s.marker.y(), kYellow);
+        if (!s.hasMarker) return;
+        for (int r = 0; r < kPeakMarkerRows; ++r)
+            for (int c = 0; c < kPeakMarkerColumns; ++c)
+                if (fftPeakMarkerBitmap[r * kPeakMarkerColumns + c])
+                    pixels.point(s.marker.x() + c, s.marker.y() + r, kYellow);
     };
     // The cursor line and the arrow go under the columns.
     if (s.markerFirst) {
@@ -205,20 +209,17 @@ void ovkFrameFft::paintDraw(QPainter* painter) {
         drawCursor();
         drawMarker();
     }
-    painter->setPen(QPen(kGreen, 1));
-    painter->drawLines(s.columns.data(), int(s.columns.size()));
+    for (const QLine& line : s.columns)
+        pixels.column(line.x1(), line.y1(), line.y2(), kGreen);
     for (int i = 0; i < kFftColumnCount; ++i)
         peakState.noteTop(i, columns[i].top);
 
     peakState.takeReset(plotH);
-    if (peakHoldOption == 0) return;
-    if (!peakState.move(kFftColumnCount, plotH, false, &markY)) return;
-    QPoint points[kFftColumnCount];
-    int n = 0;
-    for (int i = 0; i < kFftColumnCount; ++i)
-        if (markY[i] != PeakHoldMarks<kFftColumnCount>::kNoMark) points[n++] = QPoint(i + 1, markY[i]);
-    painter->setPen(QPen(kRed, 1));
-    painter->drawPoints(points, n);
+    if (peakHoldOption != 0 && peakState.move(kFftColumnCount, plotH, false, &markY)) {
+        for (int i = 0; i < kFftColumnCount; ++i)
+            if (markY[i] != PeakHoldMarks<kFftColumnCount>::kNoMark) pixels.point(i + 1, markY[i], kRed);
+    }
+    pixels.drawOn(painter);
 }
 
 void ovkFrameFft::timerEvent(QTimerEvent* event) {

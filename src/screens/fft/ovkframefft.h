@@ -8,6 +8,7 @@
 #include "screens/common/peakholdmarks.h"
 #include "screens/common/spectrumgraph.h"
 #include "screens/fft/fftcolumns.h"
+#include "screens/fft/fftlayer.h"
 #include "widgets/canvasview.h"
 
 #include <array>
@@ -140,4 +141,5 @@ class ovkFrameFft : public CanvasView, public SpectrumGraph {
     std::array<int, 5> gridRows{};
     FftScene sceneItems;
     bool sceneValid = false;
+    FftLayer layer; // what paintDraw lays over the picture
 };

@@ -120,9 +120,11 @@ const std::vector<QLine>& ovkFrameFftSubSum::lines() {
 }
 
 void ovkFrameFftSubSum::paintDraw(QPainter* painter) {
-    const std::vector<QLine>& l = lines();
-    painter->setPen(QPen(QColor(0, 255, 0), 1));
-    painter->drawLines(l.data(), int(l.size()));
+    layer.begin(size(), backgroundPath());
+    const QRgb green = qRgb(0, 255, 0);
+    for (const QLine& line : lines())
+        layer.column(line.x1(), line.y1(), line.y2(), green);
+    layer.drawOn(painter);
 }
 
 // ---- mouse: the cursor moves but is not drawn, and nothing is sent ----

@@ -4,6 +4,7 @@
 // caption; its heights arrive in fftCh1Columns.
 
 #include "screens/fft/fftcolumns.h"
+#include "screens/fft/fftlayer.h"
 #include "widgets/canvasview.h"
 
 #include <array>
@@ -90,4 +91,5 @@ class ovkFrameFftSubSum : public CanvasView {
     std::array<double, kFftBinCount> ch2Levels{};
     std::vector<QLine> lineItems;
     bool linesValid = false;
+    FftLayer layer; // what paintDraw lays over the picture
 };
