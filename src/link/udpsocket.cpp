@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QNetworkDatagram>
 
+#include <algorithm>
 #include <cstring>
 
 _StreamData receivedPacket;
@@ -14,8 +15,7 @@ UdpSocket* udpSocket = nullptr;
 // The header fields are little-endian on the wire; the record keeps host integers.
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the record is framed as it lies in memory");
 
-LinkConfig LinkConfig::instrument()
-{
+LinkConfig LinkConfig::instrument() {
     LinkConfig c;
     c.target = QHostAddress(QStringLiteral("192.168.7.255"));
     c.targetPort = 44444;
@@ -25,8 +25,7 @@ LinkConfig LinkConfig::instrument()
     return c;
 }
 
-LinkConfig LinkConfig::loopback(quint16 localPort, quint16 targetPort)
-{
+LinkConfig LinkConfig::loopback(quint16 localPort, quint16 targetPort) {
     LinkConfig c;
     c.target = QHostAddress(QHostAddress::LocalHost);
     c.targetPort = targetPort;
@@ -36,8 +35,7 @@ LinkConfig LinkConfig::loopback(quint16 localPort, quint16 targetPort)
     return c;
 }
 
-UdpSocket::UdpSocket(QObject* parent, const LinkConfig& config) : QUdpSocket(parent), linkConfig(config)
-{
+UdpSocket::UdpSocket(QObject* parent, const LinkConfig& config) : QUdpSocket(parent), linkConfig(config) {
     bindOk = 1;
     // Exclusive: a second copy of the program must fail here.
     if (!bind(QHostAddress(QHostAddress::AnyIPv4), linkConfig.localPort, QUdpSocket::DontShareAddress))
@@ -47,8 +45,7 @@ UdpSocket::UdpSocket(QObject* parent, const LinkConfig& config) : QUdpSocket(par
     connect(this, &QUdpSocket::readyRead, this, &UdpSocket::readPendingDatagrams);
 }
 
-void UdpSocket::resetReceiver()
-{
+void UdpSocket::resetReceiver() {
     saveIndex = 0;
     inFrame = 0;
     allSize = 0;
@@ -56,34 +53,26 @@ void UdpSocket::resetReceiver()
     checkSum = 0;
 }
 
-void UdpSocket::sendMessage(unsigned char* pSendBuffer, int size)
-{
-    if (size <= 0 || !pSendBuffer)
-        return;
-    if (size > kStreamRecordSize)
-        size = kStreamRecordSize;
+void UdpSocket::sendMessage(unsigned char* pSendBuffer, int size) {
+    if (size <= 0 || !pSendBuffer) return;
+    if (size > kStreamRecordSize) size = kStreamRecordSize;
     const QByteArray frame = LinkFrame::build(pSendBuffer, size);
     writeDatagram(frame, linkConfig.target, linkConfig.targetPort);
 }
 
-void UdpSocket::readPendingDatagrams()
-{
+void UdpSocket::readPendingDatagrams() {
     while (hasPendingDatagrams()) {
         const qint64 size = pendingDatagramSize();
-        if (size < 0)
-            break;
-        if (datagram.size() < size)
-            datagram.resize(size);
+        if (size < 0) break;
+        if (datagram.size() < size) datagram.resize(size);
         QHostAddress sender;
         const qint64 got = readDatagram(datagram.data(), size, &sender);
-        if (got < 0)
-            continue;
+        if (got < 0) continue;
         // Only the instrument's subnet may talk to us.
         if (sender.protocol() == QAbstractSocket::IPv6Protocol) {
             bool ok = false;
             const quint32 v4 = sender.toIPv4Address(&ok);
-            if (ok)
-                sender = QHostAddress(v4);
+            if (ok) sender = QHostAddress(v4);
         }
         if (!sender.isInSubnet(linkConfig.acceptSubnet, linkConfig.acceptPrefix)) {
             qDebug("datagram from %s dropped: not in the instrument subnet", qPrintable(sender.toString()));
@@ -93,26 +82,32 @@ void UdpSocket::readPendingDatagrams()
     }
 }
 
-void UdpSocket::parseFrames(const unsigned char* data, int size)
-{
-    for (int i = 0; i < size; ++i) {
-        const unsigned char b = data[i];
+// The bytes of a datagram are taken in spans, not one by one: outside a frame the next start
+// byte is searched for, and the payload is copied and checked as far as this datagram holds
+// it. A frame may still end at any byte of any datagram (inside its length bytes too): the
+// state between calls is the same as a byte-by-byte reader keeps.
+void UdpSocket::parseFrames(const unsigned char* data, int size) {
+    if (size <= 0) return;
+    const unsigned char* p = data;
+    const unsigned char* const end = data + size;
+    while (p < end) {
         if (!inFrame) {
-            if (b == LinkFrame::kStartByte) {
-                inFrame = 1;
-                allSize = 0;
-                saveIndex = 0;
-                lengthBytesSeen = 0;
-            } else {
-                qDebug("last error [%x][%c]!!\n", unsigned(b), (b >= 0x20 && b < 0x7f) ? char(b) : '.');
-            }
+            const void* found = std::memchr(p, LinkFrame::kStartByte, size_t(end - p));
+            const auto* start = found ? static_cast<const unsigned char*>(found) : end;
+            for (; p < start; ++p)
+                qDebug("last error [%x][%c]!!\n", unsigned(*p), (*p >= 0x20 && *p < 0x7f) ? char(*p) : '.');
+            if (p == end) break;
+            ++p;
+            inFrame = 1;
+            allSize = 0;
+            saveIndex = 0;
+            lengthBytesSeen = 0;
             continue;
         }
         if (allSize == 0) {
             checkSum = 0;
-            lengthBytes[lengthBytesSeen++] = b;
-            if (lengthBytesSeen < 4)
-                continue;
+            lengthBytes[lengthBytesSeen++] = *p++;
+            if (lengthBytesSeen < 4) continue;
             const int32_t n = readLe32(lengthBytes);
             // A payload must hold the header, fit the record, and fit our buffer with its
             // check byte; anything else can never be delivered, so drop it before reading on.
@@ -125,22 +120,25 @@ void UdpSocket::parseFrames(const unsigned char* data, int size)
             continue;
         }
         if (saveIndex < allSize) {
-            receiveBuffer[saveIndex++] = b;
-            checkSum ^= b;
+            const int span = std::min(allSize - saveIndex, int(end - p));
+            std::memcpy(receiveBuffer + saveIndex, p, size_t(span));
+            checkSum ^= LinkFrame::checkByte(p, span);
+            saveIndex += span;
+            p += span;
             continue;
         }
-        receiveBuffer[saveIndex] = b;
+        const unsigned char check = *p++;
+        receiveBuffer[saveIndex] = check;
         inFrame = 0;
-        deliver(b);
+        deliver(check);
         allSize = 0;
     }
 }
 
-void UdpSocket::deliver(unsigned char check)
-{
+void UdpSocket::deliver(unsigned char check) {
     if (check != checkSum) {
-        qDebug("checkSum error !![%d]check sum[%x][%x]allSize,[%d],saveIndex[%d] !!\n ", saveIndex, unsigned(check),
-               unsigned(checkSum), allSize, saveIndex);
+        qDebug("checkSum error !![%d]check sum[%x][%x]allSize,[%d],saveIndex[%d] !!\n ", saveIndex,
+               unsigned(check), unsigned(checkSum), allSize, saveIndex);
         return;
     }
     receivedPacket.head = readLe32(receiveBuffer);

@@ -9,10 +9,10 @@
 
 // Where the link goes. The program passes the instrument's values; tests pass loopback.
 struct LinkConfig {
-    QHostAddress target;         // every datagram goes here
+    QHostAddress target; // every datagram goes here
     quint16 targetPort = 44444;
-    quint16 localPort = 44445;   // bound exclusively on every local IPv4 address
-    QHostAddress acceptSubnet;   // datagrams from senders outside it are dropped
+    quint16 localPort = 44445; // bound exclusively on every local IPv4 address
+    QHostAddress acceptSubnet; // datagrams from senders outside it are dropped
     int acceptPrefix = 24;
 
     // The instrument's USB network link: directed broadcast of 192.168.7.0/24.
@@ -29,7 +29,7 @@ extern int receivedDataBytes;
 
 class UdpSocket : public QUdpSocket {
     Q_OBJECT
-public:
+  public:
     static constexpr int kReceiveBufferSize = 64000;
 
     explicit UdpSocket(QObject* parent, const LinkConfig& config = LinkConfig::instrument());
@@ -41,16 +41,16 @@ public:
 
     unsigned char bindOk = 0;
 
-signals:
+  signals:
     void SocketEven(_StreamData* Buffer);
 
-public slots:
+  public slots:
     void sendMessage(unsigned char* pSendBuffer, int size);
 
-private slots:
+  private slots:
     void readPendingDatagrams();
 
-private:
+  private:
     void resetReceiver();
     void deliver(unsigned char check);
 

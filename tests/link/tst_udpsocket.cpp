@@ -123,6 +123,11 @@ private slots:
         QTest::newRow("junk before start") << QList<QByteArray>{QByteArray("\x01\x02garbage") + a}
                                            << QList<int>{4};
         QTest::newRow("two frames, one datagram") << QList<QByteArray>{a + b} << QList<int>{4, 5};
+        QTest::newRow("junk between frames")
+            << QList<QByteArray>{a + QByteArray("\x00junk\x7f", 6) + b + QByteArray("\x01") + a}
+            << QList<int>{4, 5, 4};
+        QTest::newRow("junk at a datagram's end, frame in the next")
+            << QList<QByteArray>{a + QByteArray("tail"), QByteArray("\x02") + b} << QList<int>{4, 5};
         QTest::newRow("bad check then good") << QList<QByteArray>{bad + b} << QList<int>{5};
         QTest::newRow("bad check, good in next datagram") << QList<QByteArray>{bad, b} << QList<int>{5};
         for (quint32 n : {0u, 15u, 51217u, 0x80000000u, 0xFFFFFFFFu})
@@ -165,6 +170,71 @@ private slots:
             feed(s, f.mid(cut));
             QCOMPARE(c.got.size(), 1);
             QCOMPARE(c.got.first(), (Delivered{99, 3, 12, 16 + int(data.size()), data}));
+        }
+    }
+
+    // Two frames (one long enough to be checked in whole words, with a tail) cut into three
+    // datagrams at every pair of places: inside the length bytes, inside the payload at every
+    // alignment, at the check byte, and between the frames.
+    void framesSplitInThree() {
+        QByteArray longData(45, '\0');
+        for (int i = 0; i < longData.size(); ++i)
+            longData[i] = char(i * 37 + (i % 5 == 0 ? 0xff : 1));
+        const QByteArray shortData("\xff\x00z", 3);
+        const QByteArray stream =
+            FakeInstrument::frame(4, 21, longData) + FakeInstrument::frame(6, 22, shortData);
+        const QList<Delivered> expected{{99, 4, 21, 16 + int(longData.size()), longData},
+                                        {99, 6, 22, 16 + int(shortData.size()), shortData}};
+        UdpSocket s(nullptr, loop());
+        Collector c;
+        c.attach(s);
+        for (int first = 0; first <= stream.size(); ++first) {
+            for (int second = first; second <= stream.size(); ++second) {
+                c.got.clear();
+                feed(s, stream.left(first));
+                feed(s, stream.mid(first, second - first));
+                feed(s, stream.mid(second));
+                QCOMPARE(c.got, expected);
+            }
+        }
+    }
+
+    // The check must catch a wrong byte wherever it lies in the payload, whichever word and
+    // lane it falls in; the receiver then takes the next good frame.
+    void everyCorruptPayloadByteIsRefused() {
+        QByteArray data(70, '\0');
+        for (int i = 0; i < data.size(); ++i)
+            data[i] = char(i * 11 + 3);
+        const QByteArray good = FakeInstrument::frame(2, 30, data);
+        UdpSocket s(nullptr, loop());
+        Collector c;
+        c.attach(s);
+        const int payloadStart = 5;
+        const int checkAt = int(good.size()) - 1;
+        for (int at = payloadStart; at <= checkAt; ++at) {
+            for (int bit = 0; bit < 8; ++bit) {
+                QByteArray bad = good;
+                bad[at] = char(bad.at(at) ^ (1 << bit));
+                c.got.clear();
+                feed(s, bad + good);
+                QCOMPARE(c.got.size(), 1);
+                QCOMPARE(c.got.first().data, data);
+            }
+        }
+    }
+
+    // The check byte of any span, at any alignment, is the XOR of its bytes.
+    void checkByteOfEverySpan() {
+        unsigned char bytes[160];
+        for (int i = 0; i < int(sizeof bytes); ++i)
+            bytes[i] = static_cast<unsigned char>(i * 73 + 19 + (i >> 3));
+        for (int offset = 0; offset < 8; ++offset) {
+            for (int size = 0; offset + size <= int(sizeof bytes); ++size) {
+                unsigned char x = 0;
+                for (int i = 0; i < size; ++i)
+                    x ^= bytes[offset + i];
+                QCOMPARE(LinkFrame::checkByte(bytes + offset, size), x);
+            }
         }
     }
 

@@ -37,7 +37,7 @@ ip netns exec "$ns" Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/n
 xpid=$!
 exec 3>&-
 d=""
-for _ in $(seq 1 100); do d=$(tr -dc '0-9' <"$dfile"); [ -n "$d" ] && [ -e "/tmp/.X11-unix/X$d" ] && break; sleep 0.1; done
+for _ in $(seq 1 300); do d=$(tr -dc '0-9' <"$dfile"); [ -n "$d" ] && [ -e "/tmp/.X11-unix/X$d" ] && break; sleep 0.1; done
 rm -f "$dfile"
 [ -n "$d" ] && [ -e "/tmp/.X11-unix/X$d" ] || { echo "Xvfb did not start"; exit 1; }
 

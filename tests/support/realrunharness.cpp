@@ -46,17 +46,19 @@ bool PanelRun::start(const QString& d)
         return false;
     proc.setWorkingDirectory(dir);
     proc.start(program, {});
-    return proc.waitForStarted(5000);
+    return proc.waitForStarted(20000);
 }
 
 QString PanelRun::startConnected(FakeInstrument* inst, const QString& d)
 {
     if (!start(d)) return {};
-    const QString win = findWindow("KMO8 USB Control Panel");
-    bool up = !win.isEmpty() && inst->waitForFrames(1, 5000);
+    // Generous limits: a loaded machine or a sanitizer build starts slowly; a quick start
+    // returns at once.
+    const QString win = findWindow("KMO8 USB Control Panel", 30000);
+    bool up = !win.isEmpty() && inst->waitForFrames(1, 20000);
     if (up) {
         inst->sendPacket(0, 0);
-        up = QTest::qWaitFor([&] { return !inst->framesOf(17, 0).isEmpty(); }, 3000);
+        up = QTest::qWaitFor([&] { return !inst->framesOf(17, 0).isEmpty(); }, 10000);
     }
     if (!up) {
         qWarning("the link did not come up:\n%s", qPrintable(log()));
@@ -68,7 +70,7 @@ QString PanelRun::startConnected(FakeInstrument* inst, const QString& d)
 QString PanelRun::findWindow(const QString& title, int timeoutMs)
 {
     QString id;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             QString out;
             if (Xdo::run({"search", "--onlyvisible", "--name", QRegularExpression::escape(title)}, &out) &&
