@@ -25,6 +25,10 @@ namespace {
 
 constexpr char kSettingsPath[] = "Param/Fft_Setup.ini";
 constexpr int kRefreshMs = 80;
+
+constexpr SpectrumWindowConfig kFftWindowConfig{
+    kFftMode, 1, kRefreshMs, FftCmdOp, kFftRunGroup, FftCmdRunStart, FftCmdRunRestart,
+};
 constexpr int kSharedGraphWidth = 322; // each of the two channel graphs, its plot one pixel wider
 
 // Every channel-column key sits 4 above its grid row, the unit key 9 below the last row.
@@ -60,7 +64,6 @@ constexpr GeneratorStripConfig kFftStripConfig{
 };
 
 const char* const kSubSumPictures[3] = {"076.bmp", "077.bmp", "078.bmp"};
-const QColor kBlack(0, 0, 0);
 
 } // namespace
 
@@ -68,29 +71,25 @@ const QColor kBlack(0, 0, 0);
 
 ovkFormFft::ovkFormFft(QWidget* parent, Qt::WindowFlags flags, const TopBarWidgets& topBar,
                        QLabel* titleLabel)
-    : ScreenWindow(parent, flags, topBar, titleLabel) {
+    : SpectrumWindow(parent, flags, topBar, titleLabel, kFftWindowConfig) {
     ui.setupUi(this);
     ch1Graph = new ovkFrameFft(ui.widgetCh1, "", {}, 1, 2, 0, kSharedGraphWidth, 112);
     ch2Graph = new ovkFrameFft(ui.widgetCh2, "", {}, 2, 2, 0, kSharedGraphWidth, 112);
     subSumGraph = new ovkFrameFftSubSum(ui.widgetCh3, "", {}, 1, 2, 0, kSharedGraphWidth, 228);
-    channelLayout = std::make_unique<SpectrumChannelLayout>(ChannelLayoutWidgets::of(ui), axisKeys(),
-                                                            ch1Graph, ch2Graph, kSharedGraphWidth);
+    attachGraphs(ch1Graph, ch2Graph,
+                 std::make_unique<SpectrumChannelLayout>(ChannelLayoutWidgets::of(ui), axisKeys(), ch1Graph,
+                                                         ch2Graph, kSharedGraphWidth),
+                 subSumGraph, ui.pushButtonOp, ui.widgetCh1, ui.widgetCh2, new QTimer(this));
     iniFile = std::make_unique<IniFile>(kSettingsPath);
 
     sgDialog = new ovkFormSG(this, {}, kSettingsPath, iniFile.get());
     connect(sgDialog, &ovkFormSG::setSettting, this, &ovkFormFft::setSGSettting);
     setupDialog = new ovkFormFftSetup(this, {}, iniFile.get());
-    refreshTimer = new QTimer(this);
-
-    strip = new GeneratorStrip(this, kFftStripConfig,
-                               {ui.pushButtonSG, ui.pushButtonMute, ui.pushButtonSGdBUp,
-                                ui.pushButtonSGdBDown, ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown,
-                                ui.lineEditSGdB, ui.lineEditSGFreq},
-                               sgDialog, iniFile.get());
-    connect(strip, &GeneratorStrip::statusReported, this,
-            [this](int status) { reportRunState(running, status); });
-    connect(strip, &GeneratorStrip::regionTouched, this, [this](int region) { reportRegion(region); });
-    connect(strip, &GeneratorStrip::panelOpening, this, &ovkFormFft::deactivateGraphs);
+    attachStrip(new GeneratorStrip(this, kFftStripConfig,
+                                   {ui.pushButtonSG, ui.pushButtonMute, ui.pushButtonSGdBUp,
+                                    ui.pushButtonSGdBDown, ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown,
+                                    ui.lineEditSGdB, ui.lineEditSGFreq},
+                                   sgDialog, iniFile.get()));
 
     // What the instrument sends is shown as it stands, never read as markup.
     readoutBoxes().usePlainText();
@@ -224,8 +223,7 @@ void ovkFormFft::applySettings() {
 
 void ovkFormFft::enterScreen() {
     setSGOn(false);
-    setBackgroundColour(ui.widgetCh1, kBlack);
-    setBackgroundColour(ui.widgetCh2, kBlack);
+    blackenChannelBoxes();
     applyChannelLayout(2, ch2Enable);
     applyChannelLayout(1, ch1Enable);
     showChannelIcons(setup[FftInputSource], ch1Enable, ch2Enable);
@@ -234,19 +232,6 @@ void ovkFormFft::enterScreen() {
 }
 
 // ---- roles --------------------------------------------------------------------------------
-
-void ovkFormFft::setActive(bool on) {
-    if (view == 1) {
-        subSumGraph->setActive(on);
-    } else {
-        if (ch1Enable) ch1Graph->setActive(on);
-        if (ch2Enable) ch2Graph->setActive(on);
-    }
-    if (on)
-        refreshTimer->start(kRefreshMs);
-    else
-        refreshTimer->stop();
-}
 
 void ovkFormFft::leaveScreen() {
     iniFile->setInt("Fft", setup[FftInputSource] == 0 ? "MicRange" : "LineRange", yRange);
@@ -292,21 +277,6 @@ int ovkFormFft::goBack() {
     return 0;
 }
 
-unsigned char ovkFormFft::isChannelEnabled(int channel) {
-    return channel == 1 ? ch1Enable : ch2Enable;
-}
-
-void ovkFormFft::setClipIndicator(int state) {
-    const int value = clip.take(state, recallMode == 0 && running);
-    if (value == ClipStateFilter::kNothing) return;
-    if (view == 1) {
-        subSumGraph->setClipIndicator(value);
-    } else {
-        ch1Graph->setClipIndicator(clipForChannel1(value));
-        ch2Graph->setClipIndicator(clipForChannel2(value));
-    }
-}
-
 int ovkFormFft::isAnyDialogVisible() {
     return setupDialog->isVisible() || sgDialog->isVisible() ? 1 : 0;
 }
@@ -315,41 +285,11 @@ int ovkFormFft::reloadSettings() {
     return iniFile->reload();
 }
 
-int ovkFormFft::sgStatus() const {
-    return strip->status();
-}
-
-void ovkFormFft::setRunning(bool run) {
-    if (recallMode == 1) return;
-    running = run;
-    const int stopped = run ? 0 : 1;
-    ch1Graph->setStopped(stopped);
-    ch2Graph->setStopped(stopped);
-    subSumGraph->setStopped(stopped);
-    setBackgroundPicture(ui.pushButtonOp, run ? QStringLiteral("013.bmp") : QStringLiteral("012.bmp"));
-    reportRunState(running, strip->status());
-}
-
-void ovkFormFft::setSGOn(bool on) {
-    strip->setOn(on);
-}
-
 void ovkFormFft::updateRegions(int v, bool ch1, bool ch2) {
     if (v == 0)
         writeRegions(&spectrumChannelRegions(ch1, ch2));
     else if (v == 1)
         writeRegions(&spectrumTallRegions());
-}
-
-void ovkFormFft::toggleChannel(int channel) {
-    if (view == 1) return; // the subtract/sum view has no channel graphs to show or hide
-    bool& shown = channel == 1 ? ch1Enable : ch2Enable;
-    shown = !shown;
-    setBackgroundColour(ui.widgetCh1, kBlack);
-    setBackgroundColour(ui.widgetCh2, kBlack);
-    applyChannelLayout(channel, shown);
-    showChannelIcons(setup[FftInputSource], ch1Enable, ch2Enable);
-    reportRegion(5);
 }
 
 // ---- packets ------------------------------------------------------------------------------
@@ -590,7 +530,7 @@ void ovkFormFft::on_pushButtonSubSum_clicked() {
     showSubSumView();
     relabelSubSumAxis();
     // The graph's container goes black behind it; update() draws the new view once.
-    setBackgroundColour(ui.widgetCh3, kBlack);
+    setBackgroundColour(ui.widgetCh3, QColor(0, 0, 0));
     subSumGraph->setCursorColumn(0, ch1Cursor == ch2Cursor ? ch1Cursor : 0, 0);
 }
 
@@ -604,8 +544,7 @@ void ovkFormFft::showView(int v) {
         }
         showChannelView();
         readoutBoxes().showPeakHold(setup[FftPeakHold]);
-        setBackgroundColour(ui.widgetCh1, kBlack);
-        setBackgroundColour(ui.widgetCh2, kBlack);
+        blackenChannelBoxes();
         applyChannelLayout(2, ch2Enable);
         applyChannelLayout(1, ch1Enable);
         showCursorReadouts();
@@ -701,74 +640,4 @@ void ovkFormFft::rangeKey(bool down) {
     if (range != before) applyFrequencyRange(range);
     refreshXPageKeys();
     reportRegion(5);
-}
-
-// ---- channel layout -----------------------------------------------------------------------
-
-void ovkFormFft::applyChannelLayout(int channel, bool shown) {
-    if (channel == 1 || channel == 2) {
-        channelLayout->showChannel(channel, shown);
-        (channel == 1 ? ch1Enable : ch2Enable) = shown;
-    }
-    channelLayout->layOut(ch1Enable, ch2Enable);
-    updateRegions(view, ch1Enable, ch2Enable);
-}
-
-void ovkFormFft::reactivateGraphs() {
-    if (view == 1) {
-        subSumGraph->setActive(true);
-    } else {
-        ch1Graph->setActive(ch1Enable);
-        ch2Graph->setActive(ch2Enable);
-    }
-}
-
-void ovkFormFft::deactivateGraphs() {
-    ch1Graph->setActive(false);
-    ch2Graph->setActive(false);
-    subSumGraph->setActive(false);
-}
-
-// ---- run state and generator keys ---------------------------------------------------------
-
-void ovkFormFft::on_pushButtonOp_clicked() {
-    sendCommand(kFftMode, FftCmdOp);
-    running = !running;
-    setRunning(running);
-    reportRegion(6);
-    if (running) {
-        // The instrument restarts its run on the RTA group's codes.
-        sendCommand(kFftRunGroup, FftCmdRunStart);
-        sendCommand(kFftRunGroup, FftCmdRunRestart);
-    }
-}
-
-void ovkFormFft::on_pushButtonSG_clicked() {
-    strip->openPanel(mainWindow);
-}
-
-void ovkFormFft::on_pushButtonMute_clicked() {
-    strip->toggleMute();
-}
-
-void ovkFormFft::on_pushButtonSGdBUp_clicked() {
-    strip->stepLevel(false);
-}
-
-void ovkFormFft::on_pushButtonSGdBDown_clicked() {
-    strip->stepLevel(true);
-}
-
-void ovkFormFft::on_pushButtonSGFreqUp_clicked() {
-    strip->stepFrequency(false);
-}
-
-void ovkFormFft::on_pushButtonSGFreqDown_clicked() {
-    strip->stepFrequency(true);
-}
-
-void ovkFormFft::setSGSettting(int SG, int Status, int Setup1, int Setup2, int Setup3, int Setup4, int Setup5,
-                               int Setup6) {
-    strip->takePanelSettings(
-        SgSettings::fromValues(SG, Status, Setup1, Setup2, Setup3, Setup4, Setup5, Setup6));
 }

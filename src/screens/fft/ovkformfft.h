@@ -5,9 +5,8 @@
 // it and sends mode-2 commands for its keys. The views are the two channel graphs (0) and the
 // subtract/sum graph (1).
 
-#include "screens/common/clipstate.h"
 #include "screens/common/dialogpoll.h"
-#include "screens/common/screenwindow.h"
+#include "screens/common/spectrumwindow.h"
 #include "screens/common/spectrumaxiskeys.h"
 #include "screens/common/spectrumreadouts.h"
 #include "screens/fft/fftcolumns.h"
@@ -31,7 +30,7 @@ class ovkFormSG;
 class ovkFrameFft;
 class ovkFrameFftSubSum;
 
-class ovkFormFft : public ScreenWindow {
+class ovkFormFft : public SpectrumWindow {
     Q_OBJECT
   public:
     static constexpr int kMemoryCount = 10;
@@ -40,20 +39,13 @@ class ovkFormFft : public ScreenWindow {
     ovkFormFft(QWidget* parent, Qt::WindowFlags flags, const TopBarWidgets& topBar, QLabel* titleLabel);
     ~ovkFormFft() override;
 
-    // ---- roles ----
-    void setActive(bool on) override;
+    // ---- roles (the others: SpectrumWindow) ----
     // Writes the screen's "[Fft]" keys and "[SG] Status=1" and saves the settings file; the
     // generator goes Off and the display held.
     void leaveScreen() override;
     int goBack() override;
-    unsigned char isChannelEnabled(int channel) override;
-    void toggleCh1() override { toggleChannel(1); }
-    void toggleCh2() override { toggleChannel(2); }
-    void setClipIndicator(int state) override;
     int isAnyDialogVisible() override;
     int reloadSettings() override;
-    void setRunning(bool run) override;
-    void setSGOn(bool on) override;
     void initialize() override;
     void enterScreen() override;
     void updateRegions(int view, bool ch1, bool ch2) override;
@@ -100,16 +92,12 @@ class ovkFormFft : public ScreenWindow {
     bool fileListReceived = false;
 
     // ---- read-outs ----
-    int currentView() const { return view; }
     const FftSetup& setupValues() const { return setup; }
     int yRangeIndex() const { return yRange; }
     int micRange() const { return MicRange; }
     int lineRange() const { return LineRange; }
     int cursorColumn(int channel) const { return channel == 1 ? ch1Cursor : ch2Cursor; }
     int page() const { return xPage; }
-    bool isRunning() const { return running; }
-    int sgStatus() const;
-    int clipState() const { return clip.lastState(); }
     int memoryIndex() const { return memoryNumber; }
     int reportedMemoryMode() const { return reportedRecall; }
     bool isMemoryUsed(int n) const { return n >= 0 && n < kMemoryCount && memoryUsed[n]; }
@@ -119,13 +107,10 @@ class ovkFormFft : public ScreenWindow {
     ovkFrameFftSubSum* subSumGraphView() const { return subSumGraph; }
     ovkFormFftSetup* setupDialogView() const { return setupDialog; }
     ovkFormSG* generatorPanel() const { return sgDialog; }
-    GeneratorStrip* generatorStrip() const { return strip; }
     IniFile* settings() const { return iniFile.get(); }
 
   public slots:
     void paint();
-    void setSGSettting(int SG, int Status, int Setup1, int Setup2, int Setup3, int Setup4, int Setup5,
-                       int Setup6);
 
   private slots:
     void on_pushButtonSet_clicked();
@@ -140,13 +125,6 @@ class ovkFormFft : public ScreenWindow {
     void on_pushButtonXPage2_2_clicked() { pageKey(FftCmdSubSumXPage2, 1, true); }
     void on_pushButtonRangeUp_clicked() { rangeKey(false); }
     void on_pushButtonRangeDown_clicked() { rangeKey(true); }
-    void on_pushButtonOp_clicked();
-    void on_pushButtonSG_clicked();
-    void on_pushButtonMute_clicked();
-    void on_pushButtonSGdBUp_clicked();
-    void on_pushButtonSGdBDown_clicked();
-    void on_pushButtonSGFreqUp_clicked();
-    void on_pushButtonSGFreqDown_clicked();
     // Quick memories and stored results are not wired on this screen yet: the keys do nothing.
     void on_pushButtonFile_clicked() {}
     void on_pushButtonMem_clicked() {}
@@ -186,26 +164,20 @@ class ovkFormFft : public ScreenWindow {
     void pollSetupDialog();
 
     // ---- layout ----
-    void applyChannelLayout(int channel, bool shown);
-    void toggleChannel(int channel);
+    int inputSource() const override { return setup[FftInputSource]; }
     void setStartPictures();
     void connectExtraClicks();
-    void reactivateGraphs();
-    void deactivateGraphs();
     // Brings the live display back after a stored result; stored results are not shown on
     // this screen yet, so there is nothing to bring back.
     void restoreSnapshot() {}
 
     Ui_FormFft ui;
-    std::unique_ptr<SpectrumChannelLayout> channelLayout;
     ovkFrameFft* ch1Graph = nullptr;
     ovkFrameFft* ch2Graph = nullptr;
     ovkFrameFftSubSum* subSumGraph = nullptr;
     std::unique_ptr<IniFile> iniFile;
-    QTimer* refreshTimer = nullptr;
     ovkFormSG* sgDialog = nullptr;
     ovkFormFftSetup* setupDialog = nullptr;
-    GeneratorStrip* strip = nullptr;
     QList<int> viewStack;   // views to return to while live data is shown
     QList<int> recallStack; // views to return to while a stored result is shown
 
@@ -214,16 +186,10 @@ class ovkFormFft : public ScreenWindow {
     int ch1Cursor = -1;
     int ch2Cursor = -1;
     int subSumCursor = -1;
-    bool ch1Enable = true;
-    bool ch2Enable = true;
-    bool running = false;
-    int view = 0;
-    int recallMode = 0;
     int xPage = 0;
     int MicRange = 0;
     int LineRange = 0;
     int dBDecimals = 3;
-    ClipStateFilter clip;
     int sdState = 3;
     PendingDialog setupPending;
     QString titleName;

@@ -49,7 +49,7 @@ class ovkFrameFft : public CanvasView, public SpectrumGraph {
     // The cursor column and its stored level (peak-hold levels while peak hold is on); -256
     // while the graph is inactive or without a cursor on the page.
     void cursorReading(int* column, double* level) const;
-    void setClipIndicator(int state);
+    void setClipIndicator(int state) override;
     // 1: the columns stand on the middle line (the subtract/sum view is shown).
     void setCentreMode(int mode) { centreMode = mode == 1 ? 1 : 0; }
     void setPage(int page) { page2 = page == 1; }
@@ -65,7 +65,7 @@ class ovkFrameFft : public CanvasView, public SpectrumGraph {
     void setYRange(int unitValue, int rangeIndex);
     void setFrequencyDetect(int option) { frequencyDetect = option; }
     void setSubSumType(int type) { subSumType = type; }
-    void setStopped(int value) { stopped = value; }
+    void setStopped(int value) override { stopped = value; }
 
     // ---- stored levels (427 bins, -256 absent) ----
     void setLevels(const double* values);

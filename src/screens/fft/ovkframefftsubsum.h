@@ -3,6 +3,7 @@
 // CH1+CH2 spectrum as 320 green columns over fft1.png. No cursor line, arrow, peak hold or
 // caption; its heights arrive in fftCh1Columns.
 
+#include "screens/common/spectrumgraph.h"
 #include "screens/fft/fftcolumns.h"
 #include "screens/fft/fftlayer.h"
 #include "widgets/canvasview.h"
@@ -25,7 +26,7 @@ class Ui_FrameFftSubSum {
     void retranslateUi(QWidget* FrameFftSubSum);
 };
 
-class ovkFrameFftSubSum : public CanvasView {
+class ovkFrameFftSubSum : public CanvasView, public SpectrumTallGraph {
     Q_OBJECT
   public:
     // kind is kept; xOffset, yOffset, xLimit, height: the plot area.
@@ -35,17 +36,17 @@ class ovkFrameFftSubSum : public CanvasView {
     // A press at x < xLimit and y < height moves the (undrawn) cursor; height is the baseline.
     void setPlotArea(int xOffset, int yOffset, int xLimit, int height);
     // 1 channel 1, 2 channel 2, 3 both: the clip indicators for 190 ms; other states none.
-    void setClipIndicator(int state);
+    void setClipIndicator(int state) override;
     // kind 1: the cursor on `other`; any other kind: on column.
     void setCursorColumn(int kind, int column, int other);
     // Kept for the window; the graph draws the same whatever they are.
-    void setActive(bool on) { active = on; }
+    void setActive(bool on) override { active = on; }
     void setSubSumType(int type) { subSumType = type; }
     void setPage(int page) { pageValue = page; }
     void setYRange(int unit, int rangeIndex);
     void setGridLines(const std::array<int, 7>& rows) { gridRows = rows; }
     void setLevels(const double* ch1, const double* ch2);
-    void setStopped(int stopped) { stoppedValue = stopped; }
+    void setStopped(int stopped) override { stoppedValue = stopped; }
 
     // ---- read-outs for the window and the tests ----
     bool isActive() const { return active; }

@@ -27,6 +27,10 @@ namespace {
 
 constexpr char kSettingsPath[] = "Param/Rta_Setup.ini";
 constexpr int kRefreshMs = 100;
+
+constexpr SpectrumWindowConfig kRtaWindowConfig{
+    kRtaMode, 2, kRefreshMs, RtaCmdOp, kRtaMode, RtaCmdRunStart, RtaCmdRunRestart,
+};
 constexpr int kNoBand = 255; // a band byte of the instrument that names no band
 
 constexpr GeneratorStripConfig kRtaStripConfig{
@@ -49,7 +53,6 @@ constexpr GeneratorStripConfig kRtaStripConfig{
 };
 
 const char* const kSubSumPictures[3] = {"076.bmp", "077.bmp", "078.bmp"};
-const QColor kBlack(0, 0, 0);
 
 // A cursor band as the window keeps it: -1 (none) or a band of the octave's layout.
 int cursorInLayout(int octave, int band) {
@@ -76,31 +79,27 @@ bool takeBand(int value, int* band) {
 
 ovkFormRta::ovkFormRta(QWidget* parent, Qt::WindowFlags flags, const TopBarWidgets& topBar,
                        QLabel* titleLabel)
-    : ScreenWindow(parent, flags, topBar, titleLabel) {
+    : SpectrumWindow(parent, flags, topBar, titleLabel, kRtaWindowConfig) {
     ui.setupUi(this);
     ch1Graph = new ovkFrameRta(ui.widgetCh1, "", {}, 1, 2, 0, 320, 112);
     ch2Graph = new ovkFrameRta(ui.widgetCh2, "", {}, 2, 2, 0, 320, 112);
     subSumGraph = new ovkFrameRtaSubSum(ui.widgetCh3, "", {}, 1, 2, 0, 320, 228);
-    channelLayout = std::make_unique<SpectrumChannelLayout>(ChannelLayoutWidgets::of(ui), axisKeys.columns(),
-                                                            ch1Graph, ch2Graph, 320);
     iniFile = std::make_unique<IniFile>(kSettingsPath);
 
     sgDialog = new ovkFormSG(this, {}, kSettingsPath, iniFile.get());
     connect(sgDialog, &ovkFormSG::setSettting, this, &ovkFormRta::setSGSettting);
     setupDialog = new ovkFormRtaSetup(this, {}, iniFile.get());
     connect(setupDialog, &ovkFormRtaSetup::setSettting, this, &ovkFormRta::setSettting);
-    refreshTimer = new QTimer(this);
     memoryRoad = new RtaMemories(*this);
-
-    strip = new GeneratorStrip(this, kRtaStripConfig,
-                               {ui.pushButtonSG, ui.pushButtonMute, ui.pushButtonSGdBUp,
-                                ui.pushButtonSGdBDown, ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown,
-                                ui.lineEditSGdB, ui.lineEditSGFreq},
-                               sgDialog, iniFile.get());
-    connect(strip, &GeneratorStrip::statusReported, this,
-            [this](int status) { reportRunState(running, status); });
-    connect(strip, &GeneratorStrip::regionTouched, this, [this](int region) { reportRegion(region); });
-    connect(strip, &GeneratorStrip::panelOpening, this, &ovkFormRta::deactivateGraphs);
+    attachGraphs(ch1Graph, ch2Graph,
+                 std::make_unique<SpectrumChannelLayout>(ChannelLayoutWidgets::of(ui), axisKeys.columns(),
+                                                         ch1Graph, ch2Graph, 320),
+                 subSumGraph, ui.pushButtonOp, ui.widgetCh1, ui.widgetCh2, new QTimer(this));
+    attachStrip(new GeneratorStrip(this, kRtaStripConfig,
+                                   {ui.pushButtonSG, ui.pushButtonMute, ui.pushButtonSGdBUp,
+                                    ui.pushButtonSGdBDown, ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown,
+                                    ui.lineEditSGdB, ui.lineEditSGFreq},
+                                   sgDialog, iniFile.get()));
 
     // What the instrument sends is shown as it stands, never read as markup.
     readoutBoxes().usePlainText();
@@ -255,42 +254,13 @@ void ovkFormRta::showMemoryKey() {
 
 void ovkFormRta::enterScreen() {
     setSGOn(false);
-    setBackgroundColour(ui.widgetCh1, kBlack);
-    setBackgroundColour(ui.widgetCh2, kBlack);
+    blackenChannelBoxes();
     showChannelIcons(setup[RtaInputSource], ch1Enable, ch2Enable);
     setRunning(false);
     if (topBar.ret != nullptr) topBar.ret->setStyleSheet(QString());
 }
 
 // ---- roles --------------------------------------------------------------------------------
-
-void ovkFormRta::setActive(bool on) {
-    if (view == 2) {
-        subSumGraph->setActive(on);
-    } else {
-        if (ch1Enable) ch1Graph->setActive(on);
-        if (ch2Enable) ch2Graph->setActive(on);
-    }
-    if (on)
-        refreshTimer->start(kRefreshMs);
-    else
-        refreshTimer->stop();
-}
-
-unsigned char ovkFormRta::isChannelEnabled(int channel) {
-    return channel == 1 ? ch1Enable : ch2Enable;
-}
-
-void ovkFormRta::setClipIndicator(int state) {
-    const int value = clip.take(state, recallMode == 0 && running);
-    if (value == ClipStateFilter::kNothing) return;
-    if (view == 2) {
-        subSumGraph->setClipIndicator(value);
-    } else {
-        ch1Graph->setClipIndicator(clipForChannel1(value));
-        ch2Graph->setClipIndicator(clipForChannel2(value));
-    }
-}
 
 int ovkFormRta::isAnyDialogVisible() {
     return setupDialog->isVisible() || sgDialog->isVisible() || memoryRoad->isDialogVisible() ? 1 : 0;
@@ -300,38 +270,8 @@ int ovkFormRta::reloadSettings() {
     return iniFile->reload();
 }
 
-int ovkFormRta::sgStatus() const {
-    return strip->status();
-}
-
-void ovkFormRta::setRunning(bool run) {
-    if (recallMode == 1) return;
-    running = run;
-    const int stopped = run ? 0 : 1;
-    ch1Graph->setStopped(stopped);
-    ch2Graph->setStopped(stopped);
-    subSumGraph->setStopped(stopped);
-    setBackgroundPicture(ui.pushButtonOp, run ? QStringLiteral("013.bmp") : QStringLiteral("012.bmp"));
-    reportRunState(running, strip->status());
-}
-
-void ovkFormRta::setSGOn(bool on) {
-    strip->setOn(on);
-}
-
 void ovkFormRta::updateRegions(int v, bool ch1, bool ch2) {
     writeRegions(rtaRegionLayout(v, ch1, ch2));
-}
-
-void ovkFormRta::toggleChannel(int channel) {
-    if (view == 2) return; // the subtract/sum view has no channel graphs to show or hide
-    bool& shown = channel == 1 ? ch1Enable : ch2Enable;
-    shown = !shown;
-    setBackgroundColour(ui.widgetCh1, kBlack);
-    setBackgroundColour(ui.widgetCh2, kBlack);
-    applyChannelLayout(channel, shown);
-    showChannelIcons(setup[RtaInputSource], ch1Enable, ch2Enable);
-    reportRegion(5);
 }
 
 int ovkFormRta::goBack() {
@@ -645,8 +585,7 @@ void ovkFormRta::showView(int v) {
         }
         showChannelView();
         readoutBoxes().showPeakHold(setup[RtaPeakHold]);
-        setBackgroundColour(ui.widgetCh1, kBlack);
-        setBackgroundColour(ui.widgetCh2, kBlack);
+        blackenChannelBoxes();
         applyChannelLayout(2, ch2Enable);
         applyChannelLayout(1, ch1Enable);
         showCursorReadouts();
@@ -680,75 +619,6 @@ void ovkFormRta::yRangeKey(int code, bool down) {
 
 void ovkFormRta::applyYRange() {
     pickRangeIndex(MicRange, LineRange, setup[RtaInputSource], &yRange);
-}
-
-// ---- channel layout -----------------------------------------------------------------------
-
-void ovkFormRta::applyChannelLayout(int channel, bool shown) {
-    if (channel == 1 || channel == 2) {
-        channelLayout->showChannel(channel, shown);
-        (channel == 1 ? ch1Enable : ch2Enable) = shown;
-    }
-    channelLayout->layOut(ch1Enable, ch2Enable);
-    updateRegions(view, ch1Enable, ch2Enable);
-}
-
-void ovkFormRta::reactivateGraphs() {
-    if (view == 2) {
-        subSumGraph->setActive(true);
-    } else {
-        ch1Graph->setActive(ch1Enable);
-        ch2Graph->setActive(ch2Enable);
-    }
-}
-
-void ovkFormRta::deactivateGraphs() {
-    ch1Graph->setActive(false);
-    ch2Graph->setActive(false);
-    subSumGraph->setActive(false);
-}
-
-// ---- run state and generator keys ---------------------------------------------------------
-
-void ovkFormRta::on_pushButtonOp_clicked() {
-    sendCommand(kRtaMode, RtaCmdOp);
-    running = !running;
-    setRunning(running);
-    reportRegion(6);
-    if (running) {
-        sendCommand(kRtaMode, RtaCmdRunStart);
-        sendCommand(kRtaMode, RtaCmdRunRestart);
-    }
-}
-
-void ovkFormRta::on_pushButtonSG_clicked() {
-    strip->openPanel(mainWindow);
-}
-
-void ovkFormRta::on_pushButtonMute_clicked() {
-    strip->toggleMute();
-}
-
-void ovkFormRta::on_pushButtonSGdBUp_clicked() {
-    strip->stepLevel(false);
-}
-
-void ovkFormRta::on_pushButtonSGdBDown_clicked() {
-    strip->stepLevel(true);
-}
-
-void ovkFormRta::on_pushButtonSGFreqUp_clicked() {
-    strip->stepFrequency(false);
-}
-
-void ovkFormRta::on_pushButtonSGFreqDown_clicked() {
-    strip->stepFrequency(true);
-}
-
-void ovkFormRta::setSGSettting(int SG, int Status, int Setup1, int Setup2, int Setup3, int Setup4, int Setup5,
-                               int Setup6) {
-    strip->takePanelSettings(
-        SgSettings::fromValues(SG, Status, Setup1, Setup2, Setup3, Setup4, Setup5, Setup6));
 }
 
 // ---- stored results and quick memories (RtaMemories) --------------------------------------

@@ -51,7 +51,7 @@ class ovkFrameRta : public CanvasView, public SpectrumGraph {
     // The cursor band (the ALL bar when none) and its stored reading for the view.
     void cursorReading(int* band, double* level);
     void setActive(bool on) override { active = on; }
-    void setClipIndicator(int state);
+    void setClipIndicator(int state) override;
     void setPeakHold(int option);
     void setResponseTime(int option);
     void setWeighting(int option);
@@ -73,7 +73,7 @@ class ovkFrameRta : public CanvasView, public SpectrumGraph {
     void setFrequencyDetect(int option) { frequencyDetect = option; }
     void setSubSumType(int type) { subSumType = type; }
     void setYRange(int unit, int rangeIndex);
-    void setStopped(int stopped) { stoppedValue = stopped; }
+    void setStopped(int stopped) override { stoppedValue = stopped; }
     void setGridLines(int r1, int r2, int r3, int r4, int r5) override;
 
     // ---- read-outs for the window and the tests ----
