@@ -29,24 +29,48 @@ struct FftDeviceState {
     bool statusReceived = false;   // an FFT packet 8 came
 };
 
+// The Leq screen's own reports, apart from the shared slots that FFT and Scope also write: the
+// setup of packet 6 and the range and channels of packet 14, each handed to the Leq window only
+// once its packet has arrived.
+struct LeqDeviceState {
+    int32_t durationHour = 0;
+    int32_t durationMinute = 0;
+    int32_t durationSecond = 0;
+    int32_t weighting = 0;
+    bool settingsReceived = false;
+    int32_t rangeIndex = 7;
+    bool ch1Enabled = true;
+    bool ch2Enabled = true;
+    bool statusReceived = false;
+};
+
+// What the RT60 packets alone report: its measurement state and stored view (packet 68), the
+// decimals of its results (packet 19) and byte 10 of its status (packet 8, not used). Kept apart,
+// so that another mode's packets never reach the RT60 screen through shared slots.
+struct Rt60DeviceState {
+    int32_t measurementState = 4;
+    int32_t storedView = 0;
+    bool running = false;
+    int32_t decimals = 0;
+    uint8_t statusByte10 = 0;
+};
+
 struct DeviceState {
     // [0] InputSource, [1] Unit, [2] ResTime, [3] Weighting, [4] RTA Octave / FFT ResTime,
     // [5] PeakHold, [6] FreqDetect, [7] SubSum, [8] and [9] the RTA cursor bands (-1 none).
     int32_t setupValues[kSetupValueCount] = {};
     int32_t micRange = 0;   // microphone range; the THD+N range
     int32_t lineRange = 0;  // line range
-    int32_t rangeIndex = 0; // the range of Meter, Phase, Scope, Polarity, Leq
+    int32_t rangeIndex = 0; // the range of Meter, Phase, Scope, Polarity
     int32_t timeScale = 0;  // RT60
-    // [0] RT60 FilterMode / Phase ResTime, [1] RT60 FilterFreq, [2] Trigger (RT60, Scope),
-    // [3] Scope Mode / Meter PeakHoldTime / RT60 decimals, [4] and [5] RT60 measurement state
-    // and display mode / Phase zooms.
+    // [0] RT60 FilterMode / Phase ResTime, [1] RT60 FilterFreq (-1 none), [2] Trigger (RT60,
+    // Scope), [3] Scope Mode / Meter PeakHoldTime, [4] and [5] Phase zooms.
     int32_t extraValues[kExtraValueCount] = {};
     char rangeText[kKeptTextSize] = {};         // Phase, Scope, Polarity range; Meter range-down key
     char triggerText[kKeptTextSize] = {};       // Scope trigger; Meter range-up key
     char horizonText[kKeptTextSize] = {};       // Scope time base
     char extraText[kExtraTextSize] = {};        // Leq elapsed time; Meter phase
-    int32_t scaleValues[kScaleValueCount] = {}; // Leq duration h, m, s; Scope horizontal, vertical 1, 2
-    uint8_t deviceRunning = 0;                  // RT60
+    int32_t scaleValues[kScaleValueCount] = {}; // Scope horizontal, vertical 1, 2
     uint8_t ch1Enabled = 0;
     uint8_t ch2Enabled = 0;
     int32_t sgState[kSgStateCount] = {}; // waveform, status 0 On / 1 Off, sub-type, frequency, level
@@ -57,6 +81,8 @@ struct DeviceState {
     // settings file instead of zeros.
     bool rtaSettingsReceived = false;
     FftDeviceState fft;
+    LeqDeviceState leq;
+    Rt60DeviceState rt60;
 };
 
 // How many choices each reported value has: a value outside 0 .. count - 1 is refused.

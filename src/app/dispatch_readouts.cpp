@@ -409,31 +409,34 @@ void PacketDispatch::handlePolarityPacket(const PacketReader& p) {
 
 void PacketDispatch::handleLeqPacket(const PacketReader& p) {
     auto* w = qobject_cast<ovkFormLeq*>(main.windowAt(WindowLeq));
+    LeqDeviceState& leq = state.leq;
     switch (p.code()) {
     case kCodeModeEntered:
         main.on_pushButtonLeq1_released();
         break;
     case LeqReportSettings:
         if (!p.need(13)) return;
-        keepChoice(p, state.scaleValues[0], p.byteAt(0), kLeqHours, "Leq hours");
-        keepChoice(p, state.scaleValues[1], p.byteAt(4), kMinutes, "Leq minutes");
-        keepChoice(p, state.scaleValues[2], p.byteAt(8), kMinutes, "Leq seconds");
-        keepChoice(p, state.setupValues[3], p.byteAt(12), kWeightings, "Leq Weighting");
+        keepChoice(p, leq.durationHour, p.byteAt(0), kLeqHours, "Leq hours");
+        keepChoice(p, leq.durationMinute, p.byteAt(4), kMinutes, "Leq minutes");
+        keepChoice(p, leq.durationSecond, p.byteAt(8), kMinutes, "Leq seconds");
+        keepChoice(p, leq.weighting, p.byteAt(12), kWeightings, "Leq Weighting");
+        leq.settingsReceived = true;
         break;
     case LeqReportReadouts:
+        // The main window keeps the four texts; the screen shows only the elapsed time from
+        // them, its level and band readouts follow the bar the user selected on the graph.
         if (!p.needText(40, kShortTextSize)) return;
         keepReadouts(p);
         p.copyField(40, kShortTextSize, state.extraText);
         std::fill(state.extraText + kShortTextSize, state.extraText + kExtraTextSize, '\0');
-        if (!w) return;
-        showReadouts(w);
-        w->setElapsedTText(fieldText(state.extraText, kShortTextSize));
+        if (w) w->setElapsedTText(fieldText(state.extraText, kShortTextSize));
         break;
     case LeqReportStatus:
         if (!p.need(6)) return;
-        keepChoice(p, state.rangeIndex, p.byteAt(0), kLeqRanges, "Leq range index");
-        state.ch1Enabled = p.flagAt(4);
-        state.ch2Enabled = p.flagAt(5);
+        keepChoice(p, leq.rangeIndex, p.byteAt(0), kLeqRanges, "Leq range index");
+        leq.ch1Enabled = p.flagAt(4);
+        leq.ch2Enabled = p.flagAt(5);
+        leq.statusReceived = true;
         break;
     case LeqReportRunning:
         if (p.need(1) && w) w->setRunning(p.flagAt(0));
@@ -445,10 +448,10 @@ void PacketDispatch::handleLeqPacket(const PacketReader& p) {
         if (p.needText(0, kSgFreqTextSize) && w) w->setSGFreqText(p.text(0, kSgFreqTextSize));
         break;
     case LeqReportSgStatus:
+        // Only 0 is On: any other status is the generator Off, kept as such.
         if (!p.need(1)) return;
-        if (!keepChoice(p, state.sgState[SgStateStatus], p.byteAt(0), kSgStatuses, "generator status"))
-            return;
-        if (w) w->setSGOn(state.sgState[SgStateStatus] == 0);
+        state.sgState[SgStateStatus] = p.byteAt(0) == 0 ? 0 : 1;
+        if (w) w->setSGOn(p.byteAt(0) == 0);
         break;
     case LeqReportSgDeviceSettings:
         passSgDeviceSettings(p, w);

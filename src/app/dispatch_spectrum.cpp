@@ -63,10 +63,12 @@ void keepMemoryIndex(const PacketReader& p, int32_t& slot, int value) {
         keepChoice(p, slot, value, kRtaMemoryCount, "memory index");
 }
 
-// The range index a decay curve's unit allows: dB SPL 0..8, the line units 0..10.
-bool curveScaleValid(int unit, int range) {
-    if (!inCount(unit, kUnits)) return false;
-    return inCount(range, unit == 0 ? kMicRanges : kLineRanges);
+// An octave band byte of the RT60 settings: one of the ten, else none (-1). 255 is the low byte
+// of the -1 the program itself sends; anything else is traced. Never an older band.
+int rt60ReportedBand(const PacketReader& p, int value) {
+    if (inCount(value, kRt60FilterFreqs)) return value;
+    if (value != 255) p.refuse("RT60 band (taken as none)", value);
+    return -1;
 }
 
 } // namespace
@@ -296,7 +298,7 @@ void PacketDispatch::handleRt60Packet(const PacketReader& p) {
         keepChoice(p, state.setupValues[0], p.byteAt(0), kInputSources, "RT60 InputSource");
         keepChoice(p, state.setupValues[1], p.byteAt(4), kUnits, "RT60 Unit");
         keepChoice(p, state.extraValues[0], p.byteAt(8), kRt60FilterModes, "RT60 FilterMode");
-        keepChoice(p, state.extraValues[1], p.byteAt(12), kRt60FilterFreqs, "RT60 FilterFreq");
+        state.extraValues[1] = rt60ReportedBand(p, p.byteAt(12));
         keepChoice(p, state.extraValues[2], p.byteAt(16), kRt60Triggers, "RT60 Trigger");
         break;
     case Rt60ReportLevels:
@@ -313,7 +315,7 @@ void PacketDispatch::handleRt60Packet(const PacketReader& p) {
         keepChoice(p, state.lineRange, p.byteAt(4), kLineRanges, "line range");
         state.ch1Enabled = p.flagAt(8);
         state.ch2Enabled = p.flagAt(9);
-        keepMemoryIndex(p, state.memoryIndex, p.byteAt(10));
+        state.rt60.statusByte10 = uint8_t(p.byteAt(10));
         keepChoice(p, state.timeScale, p.byteAt(14), kRt60TimeScales, "RT60 TimeScale");
         break;
     case Rt60ReportSgState:
@@ -321,14 +323,14 @@ void PacketDispatch::handleRt60Packet(const PacketReader& p) {
         break;
     case Rt60ReportResults: {
         if (!p.needText(44, kRt60ResultTextSize)) return;
-        state.extraValues[3] = p.byteAt(0);
+        state.rt60.decimals = p.byteAt(0);
         if (!w) return;
         // Each text in a zeroed 10-byte buffer: 8 characters at most, always ended.
         char t[6][ovkFormRt60::kResultTextSize] = {};
         for (int i = 0; i < 6; ++i)
             p.copyField(4 + kRt60ResultTextSize * i, kRt60ResultTextSize, t[i]);
         // The window takes each channel's right level before its left one.
-        w->setResultTexts(state.extraValues[3], t[1], t[0], t[3], t[2], t[4], t[5]);
+        w->setResultTexts(state.rt60.decimals, t[1], t[0], t[3], t[2], t[4], t[5]);
         break;
     }
     case Rt60ReportSetupDialog: {
@@ -337,6 +339,10 @@ void PacketDispatch::handleRt60Packet(const PacketReader& p) {
         int v[5];
         for (int i = 0; i < 5; ++i) {
             v[i] = p.byteAt(4 * i);
+            if (i == 3) {
+                v[i] = rt60ReportedBand(p, v[i]); // the rest of the record is taken
+                continue;
+            }
             if (!inCount(v[i], counts[i])) return p.refuse("RT60 setup value", v[i]);
         }
         w->setSetupDialogValues(v[0], v[1], v[2], v[3], v[4]);
@@ -370,28 +376,22 @@ void PacketDispatch::handleRt60Packet(const PacketReader& p) {
     case Rt60ReportRunState: {
         if (!p.need(9)) return;
         const int measurement = p.byteAt(0);
-        const int display = p.byteAt(4);
+        const int view = p.byteAt(4);
         // One record: a state that cannot be shown is not half taken.
         if (!inCount(measurement, kRt60States)) return p.refuse("RT60 measurement state", measurement);
-        if (!inCount(display, kRt60DisplayModes)) return p.refuse("RT60 display mode", display);
-        state.extraValues[4] = measurement;
-        state.extraValues[5] = display;
-        state.deviceRunning = p.flagAt(8);
-        if (w) w->setDeviceRunState(measurement, display, state.deviceRunning != 0);
+        if (!inCount(view, kRt60DisplayModes)) return p.refuse("RT60 stored view", view);
+        state.rt60.measurementState = measurement;
+        state.rt60.storedView = view;
+        state.rt60.running = p.flagAt(8);
+        if (w) w->setDeviceRunState(measurement, view, state.rt60.running);
         break;
     }
     case Rt60ReportCh1Curve:
-    case Rt60ReportCh2Curve: {
+    case Rt60ReportCh2Curve:
+        // The graph keeps its scale for a unit or range it has no table for, and draws.
         if (!p.need(kRt60CurveBytes) || !w) return;
-        const int unit = p.int32At(kRt60CurveUnitOffset);
-        const int range = p.int32At(kRt60CurveRangeOffset);
-        if (!curveScaleValid(unit, range)) {
-            qDebug("packet (3, %d): curve unit %d range %d out of range: ignored", p.code(), unit, range);
-            return;
-        }
         w->setCurve(p.code() == Rt60ReportCh1Curve ? 0 : 1, p.at(0));
         break;
-    }
     case Rt60ReportSgDeviceSettings:
         passSgDeviceSettings(p, w);
         break;

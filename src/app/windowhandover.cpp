@@ -61,7 +61,7 @@ void handOverRt60(ovkFormRt60* w, const DeviceState& s) {
     w->setDeviceSettings(s.setupValues[0], s.setupValues[1], x[0], x[1], x[2]);
     handOverSgState(w, s);
     w->setDeviceStatus(s.micRange, s.lineRange, s.ch1Enabled, s.ch2Enabled, s.timeScale);
-    w->setDeviceRunState(x[4], x[5], s.deviceRunning != 0);
+    w->setDeviceRunState(s.rt60.measurementState, s.rt60.storedView, s.rt60.running);
     w->applySettings();
     w->resetMeasurementState();
 }
@@ -112,9 +112,12 @@ void handOverPolarity(ovkFormPolarity* w, const DeviceState& s) {
 }
 
 void handOverLeq(ovkFormLeq* w, const DeviceState& s) {
-    const int32_t* c = s.scaleValues;
-    w->setDeviceSettings(c[0], c[1], c[2], s.setupValues[3]);
-    w->setDeviceStatus(s.rangeIndex, s.ch1Enabled, s.ch2Enabled);
+    // Only what Leq packets reported: until then the window keeps its own setup, range and
+    // channels rather than another mode's values in the shared slots.
+    const LeqDeviceState& leq = s.leq;
+    if (leq.settingsReceived)
+        w->setDeviceSettings(leq.durationHour, leq.durationMinute, leq.durationSecond, leq.weighting);
+    if (leq.statusReceived) w->setDeviceStatus(leq.rangeIndex, leq.ch1Enabled, leq.ch2Enabled);
     handOverSgState(w, s);
     w->clearFrames();
 }

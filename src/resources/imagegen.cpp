@@ -28,10 +28,16 @@
 //   chevron:<up|down|left|right>  open "V" stroke
 //   gauge:<lit>[:<cells>]    vertical bar of cells (10 by default) outlined in black, <lit>
 //                            cells from the bottom in the foreground colour, the rest background
-//   grid:<cols>:<rows>[:axes][:thick]
+//   grid:<cols>:<rows>[:axes][:thick][:ink=<colour>]
 //                            plot background: foreground border (2 pixels with thick), dotted
-//                            lines between the divisions, solid centre axes with ticks (axes)
+//                            lines between the divisions, solid centre axes with ticks (axes);
+//                            a label in the ink colour (default: the foreground) over the grid
 //   ramp[:<middle colour>]   horizontal colour ramp from background (left) to foreground (right)
+//   levels:<dashed rows>:<solid rows>:<tick x>:<tick step>:<ticks>
+//                            level-scale background: 1-pixel lines from x = 2 to the right edge
+//                            in the comma-separated rows, dashed (2 on, 2 off) or solid, and
+//                            tick marks under the plot at tick x + i * tick step (rows h-8, h-7
+//                            and h-4, h-3; the middle tick also h-6, h-5)
 //
 // Labels are ignored by battery, arrow, chevron, gauge and ramp.
 
@@ -467,14 +473,18 @@ bool drawGrid(QPainter& p, const Picture& pic) {
     int cols = 0, rows = 0;
     if (!intParam(pic, 0, 1, pic.width / 2, cols) || !intParam(pic, 1, 1, pic.height / 2, rows)) return false;
     bool axes = false, thick = false;
+    QColor ink = pic.foreground;
     for (int i = 2; i < pic.params.size(); ++i) {
         if (pic.params[i] == QLatin1String("axes"))
             axes = true;
         else if (pic.params[i] == QLatin1String("thick"))
             thick = true;
+        else if (pic.params[i].startsWith(QLatin1String("ink=")))
+            ink = QColor(pic.params[i].mid(4));
         else
             return false;
     }
+    if (!ink.isValid()) return false;
     const int border = thick ? 2 : 1;
     const QRect inner(border, border, pic.width - 2 * border, pic.height - 2 * border);
     auto xAt = [&](int i) { return inner.left() + int(std::lround(double(i) * inner.width() / cols)); };
@@ -505,7 +515,43 @@ bool drawGrid(QPainter& p, const Picture& pic) {
     }
     for (int b = 0; b < border; ++b)
         p.drawRect(b, b, pic.width - 1 - 2 * b, pic.height - 1 - 2 * b);
-    drawText(p, pic.label, QRectF(inner), pic.foreground);
+    drawText(p, pic.label, QRectF(inner), ink);
+    return true;
+}
+
+// Comma-separated rows inside the picture; false for anything else ("-" for none).
+bool rowList(const Picture& pic, int index, QList<int>& rows) {
+    if (index >= pic.params.size()) return false;
+    if (pic.params[index] == QLatin1String("-")) return true;
+    for (const QString& r : pic.params[index].split(QLatin1Char(','))) {
+        bool ok = false;
+        const int row = r.toInt(&ok);
+        if (!ok || row < 0 || row >= pic.height) return false;
+        rows << row;
+    }
+    return true;
+}
+
+bool drawLevels(QPainter& p, const Picture& pic) {
+    QList<int> dashed, solid;
+    int tickX = 0, tickStep = 0, ticks = 0;
+    if (pic.params.size() != 5 || !rowList(pic, 0, dashed) || !rowList(pic, 1, solid) ||
+        !intParam(pic, 2, 0, pic.width - 1, tickX) || !intParam(pic, 3, 1, pic.width, tickStep) ||
+        !intParam(pic, 4, 0, pic.width, ticks) || pic.height < 9)
+        return false;
+    p.setPen(pic.foreground);
+    for (int y : dashed)
+        for (int x = 2; x < pic.width; x += 4)
+            p.drawLine(x, y, qMin(x + 1, pic.width - 1), y);
+    for (int y : solid)
+        p.drawLine(2, y, pic.width - 1, y);
+    const int h = pic.height;
+    for (int i = 0; i < ticks; ++i) {
+        const int x = tickX + i * tickStep;
+        p.drawLine(x, h - 8, x, h - 7);
+        p.drawLine(x, h - 4, x, h - 3);
+        if (i == ticks / 2) p.drawLine(x, h - 6, x, h - 5);
+    }
     return true;
 }
 
@@ -534,7 +580,7 @@ const Shape kShapes[] = {
     {"clip", drawClip, true},       {"wave", drawWave, true},        {"speaker", drawSpeaker, true},
     {"channel", drawChannel, true}, {"battery", drawBattery, false}, {"arrow", drawArrow, false},
     {"chevron", drawChevron, true}, {"gauge", drawGauge, false},     {"grid", drawGrid, false},
-    {"ramp", drawRamp, false},
+    {"ramp", drawRamp, false},      {"levels", drawLevels, false},
 };
 
 const Shape* findShape(const QString& name) {

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 using namespace dispatchtest;
 
 namespace {
@@ -60,8 +62,12 @@ QByteArray traceBytes() {
     return out;
 }
 
-QByteArray curve(double first, int unit, int range) {
-    return f64({first}) + zeros(3840 - 8) + le32({unit, range});
+// A decay curve of 320 equal levels, pixel values 0.
+QByteArray curve(double level, int unit, int range) {
+    QByteArray levels;
+    for (int i = 0; i < 320; ++i)
+        levels += f64({level});
+    return levels + zeros(3840 - 2560) + le32({unit, range});
 }
 
 QByteArray bands11(double first) {
@@ -101,14 +107,12 @@ void TstDispatch::packets_data() {
     row("17/2 clock text, five characters", none, P(17, 2, "12:34:56"), {"clockText=12:34"},
         {"Main.time=12:34"});
     row("17/3 SD-card state to the RTA, FFT and RT60 windows", {open(1), open(2), open(3)},
-        P(17, 3, bytes({2})), {"sdCardState=2"}, {"FFT.sd=2", "RT60.setSDStatus(2)", "RTA.sd=2"});
+        P(17, 3, bytes({2})), {"sdCardState=2"}, {"FFT.sd=2", "RT60.sd=2", "RTA.sd=2"});
     row("17/3 the same state again is not forwarded", {open(2), P(17, 3, bytes({2}))}, P(17, 3, bytes({2})),
         {}, {});
-    row("17/3 the first report is forwarded even when it says 3", {open(3)}, P(17, 3, bytes({3})), {},
-        {"RT60.setSDStatus(3)"});
     row("17/3 state 4 out of range", {open(2)}, P(17, 3, bytes({4})), {}, {});
-    row("17/112 clip state to the shown window", {open(7), open(9)}, P(17, 112, bytes({3})), {},
-        {"Leq.setClipIndicator(3)"});
+    row("17/112 clip state to the shown window", {open(7), open(9), P(9, 15, le32({1}))},
+        P(17, 112, bytes({3})), {}, {"Leq.clip1=1", "Leq.clip2=2"});
     row("17/112 before any mode was entered", none, P(17, 112, bytes({1})), {}, {});
     row("17/112 clip state 6 out of range", {open(7)}, P(17, 112, bytes({6})), {}, {});
     row("17/4 opens the clock dialog", none, P(17, 4, bytes({24, 20, 3, 9, 21, 5}) + zeros(26)), {},
@@ -310,61 +314,81 @@ void TstDispatch::packets_data() {
 
     // ---- RT60 (3) ----
     const QList<Packet> rt60 = {open(3)};
-    row("3/2 again: hand-over, no enterScreen", rt60, open(3), {},
-        {"RT60.setDeviceSettings(0,0,0,0,0)", "RT60.setSGState(0,0,0,0,0)", "RT60.setDeviceStatus(0,0,0,0,0)",
-         "RT60.setDeviceRunState(0,0,0)", "RT60.applySettings", "RT60.resetMeasurementState",
-         "RT60.setActive(0)", "RT60.setActive(1)"});
-    row("3/6 settings", rt60, P(3, 6, le32({1, 2, 4, 9, 1})),
+    const QString rt60Kept = QStringLiteral("rt60=state %1 view %2 running %3 decimals %4 byte10 %5");
+    row("3/2 again: the same kept state changes nothing", rt60, open(3), {}, {});
+    row("3/6 settings wait for the next opening", rt60, P(3, 6, le32({1, 2, 4, 9, 1})),
         {"setupValues[0]=1", "setupValues[1]=2", "extraValues[0]=4", "extraValues[1]=9", "extraValues[2]=1"},
         {});
-    row("3/6 FilterMode 5, FilterFreq 10, Trigger 2 out of range", rt60, P(3, 6, le32({0, 0, 5, 10, 2})), {},
+    row("3/6 FilterMode 5 and Trigger 2 out of range; band 10 is none",
+        {open(3), P(3, 6, le32({0, 0, 4, 3, 0}))}, P(3, 6, le32({0, 0, 5, 10, 2})), {"extraValues[1]=-1"},
         {});
+    row("3/6 band 255 is none, never the older band", {open(3), P(3, 6, le32({0, 0, 4, 3, 0}))},
+        P(3, 6, le32({1, 0, 0, 255, 1})),
+        {"setupValues[0]=1", "extraValues[0]=0", "extraValues[1]=-1", "extraValues[2]=1"}, {});
     row("3/7 level texts", rt60, P(3, 7, field("-20.1", 10) + field("-25.3", 10)),
-        {"readoutTexts[0]=-20.1", "readoutTexts[1]=-25.3"},
-        {"RT60.setCh1dBLText(\"-20.1\")", "RT60.setCh2dBLText(\"-25.3\")"});
-    row("3/8 status", rt60, P(3, 8, le32({2, 5}) + bytes({1, 1}) + le32({255, 12})),
-        {"micRange=2", "lineRange=5", "ch1Enabled=1", "ch2Enabled=1", "memoryIndex=-1", "timeScale=12"}, {});
+        {"readoutTexts[0]=-20.1", "readoutTexts[1]=-25.3"}, {"RT60.levels=-20.1|1|1|-25.3|1|1"});
+    row("3/8 status; byte 10 is the RT60's own", rt60,
+        P(3, 8, le32({2, 5}) + bytes({1, 1}) + le32({255, 12})),
+        {"micRange=2", "lineRange=5", "ch1Enabled=1", "ch2Enabled=1", "timeScale=12",
+         rt60Kept.arg(4).arg(0).arg(0).arg(0).arg(255)},
+        {});
     row("3/8 TimeScale 13 out of range", rt60, P(3, 8, le32({0, 0}) + bytes({0, 0}) + le32({3, 13})),
-        {"memoryIndex=3"}, {});
+        {rt60Kept.arg(4).arg(0).arg(0).arg(0).arg(3)}, {});
     row("3/15 generator state", rt60, P(3, 15, le32({4, 1, 0, 20, 40})), {"sgState=4,1,0,20,40"},
-        {"RT60.setSGState(4,1,0,20,40)"});
+        {"RT60.sg=4,1,0,20,40", "RT60.sgFreqText=200 Hz"});
     row("3/15 a Polarity frequency outside its 21", rt60, P(3, 15, le32({4, 1, 0, 21, 0})), {}, {});
     row("3/19 result texts, right level first", rt60,
         P(3, 19,
           le32({2}) + field("L1", 8) + field("R1", 8) + field("L2", 8) + field("R2", 8) + field("0.52s", 8) +
               "ABCDEFGH" + "IJ"),
-        {"extraValues[3]=2"}, {"RT60.setResultTexts(2,\"R1\",\"L1\",\"R2\",\"L2\",\"0.52s\",\"ABCDEFGH\")"});
+        {rt60Kept.arg(4).arg(0).arg(0).arg(2).arg(0)},
+        {"RT60.levels=L1|R1|0.52s|L2|R2|ABCDEFGH", "RT60.decimals=2"});
     row("3/19 the last text cut off", rt60, P(3, 19, le32({2}) + zeros(40) + "ABCDE"), {}, {});
-    row("3/41 setup dialog values", rt60, P(3, 41, le32({1, 3, 4, 5, 1})), {},
-        {"RT60.setSetupDialogValues(1,3,4,5,1)"});
+    row("3/41 setup dialog values", rt60, P(3, 41, le32({1, 3, 4, 5, 1})), {}, {"RT60.dialog=1,3,4,5,1"});
+    row("3/41 band 255 in the octave mode: a band is still selected", rt60, P(3, 41, le32({1, 1, 4, 255, 1})),
+        {}, {"RT60.dialog=1,1,4,0,1"});
+    row("3/41 band 10 out of range; the rest is taken", rt60, P(3, 41, le32({1, 2, 2, 10, 1})), {},
+        {"RT60.dialog=1,2,2,-1,1"});
     row("3/41 trigger 2 out of range", rt60, P(3, 41, le32({1, 3, 4, 5, 2})), {}, {});
     row("3/54 the memory store's list", rt60, P(3, 54, fileList(1, 1, {"Z_RT60.txt"})),
-        {"fileNameList=Z_RT60.txt"}, {"RT60.showMemFileList(1)", "RT60.fileListReceived=1"});
+        {"fileNameList=Z_RT60.txt"}, {"RT60.fileListReceived=1"});
     row("3/54 the SD card's list", rt60, P(3, 54, fileList(1, 0, {"S"})), {"fileNameList=S"},
-        {"RT60.showSdFileList(1)", "RT60.fileListReceived=1"});
+        {"RT60.fileListReceived=1"});
     row("3/54 the instrument's list", rt60, P(3, 54, fileList(1, 2, {"K"})), {"fileNameList=K"},
-        {"RT60.showKmo8FileList(1)", "RT60.fileListReceived=1"});
-    row("3/57 trigger of both graphs", rt60, P(3, 57, le32({1})), {}, {"RT60.setBothTriggers(1)"});
+        {"RT60.fileListReceived=1"});
+    row("3/54 kind 3 names no table and ends no wait", rt60, P(3, 54, fileList(1, 3, {"K"})), {}, {});
+    row("3/57 trigger of both graphs", rt60, P(3, 57, le32({1})), {}, {"RT60.triggers=1,1"});
     row("3/57 source 2 out of range", rt60, P(3, 57, le32({2})), {}, {});
-    row("3/65 generator frequency text", rt60, P(3, 65, field("63 Hz", 20)), {},
-        {"RT60.setSGFreqText(\"63 Hz\")"});
-    row("3/66 generator off", rt60, P(3, 66), {}, {"RT60.setSGOff"});
-    row("3/67 measurement state", rt60, P(3, 67, le32({4})), {}, {"RT60.setMeasurementState(4)"});
+    row("3/65 generator frequency text", rt60, P(3, 65, field("63 Hz", 20)), {}, {"RT60.sgFreqText=63 Hz"});
+    row("3/66 generator off", rt60, P(3, 66), {}, {"RT60.sg=0,1,0,0,0"});
+    row("3/67 measurement state", rt60, P(3, 67, le32({3})), {},
+        {"RT60.state=3 view 0 running 0", "RT60.graphStates=3,3"});
     row("3/67 state 5 out of range", rt60, P(3, 67, le32({5})), {}, {});
-    row("3/68 run state", rt60, P(3, 68, le32({2, 1, 1})),
-        {"extraValues[4]=2", "extraValues[5]=1", "deviceRunning=1"}, {"RT60.setDeviceRunState(2,1,1)"});
-    row("3/68 display mode 2 out of range", rt60, P(3, 68, le32({2, 2, 1})), {}, {});
+    row("3/68 run state: the Op picture follows at once", rt60, P(3, 68, le32({2, 1, 1})),
+        {rt60Kept.arg(2).arg(1).arg(1).arg(0).arg(0)}, {"RT60.state=2 view 1 running 1"});
+    row("3/68 stored view 2 out of range", rt60, P(3, 68, le32({2, 2, 1})), {}, {});
+    row("3/68 before the window exists: kept", none, P(3, 68, le32({1, 0, 1})),
+        {rt60Kept.arg(1).arg(0).arg(1).arg(0).arg(0)}, {});
     row("3/69 channel-1 decay curve", rt60, P(3, 69, curve(-40.5, 1, 10)), {},
-        {"RT60.setCurve(0,-40.5,1,10)"});
-    row("3/70 channel-2 decay curve", rt60, P(3, 70, curve(80.25, 0, 8)), {}, {"RT60.setCurve(1,80.25,0,8)"});
-    row("3/69 range 9 with dB SPL out of range", rt60, P(3, 69, curve(1, 0, 9)), {}, {});
-    row("3/69 unit 4 out of range", rt60, P(3, 69, curve(1, 4, 0)), {}, {});
+        {"RT60.curve1=scale -25..-85 drawn 320 first 29", "RT60.graphStates=0,4"});
+    row("3/70 channel-2 decay curve", rt60, P(3, 70, curve(80.25, 0, 8)), {},
+        {"RT60.curve2=scale 90..30 drawn 320 first 19", "RT60.graphStates=4,0"});
+    row("3/69 range 9 with dB SPL: the old scale, drawn", rt60, P(3, 69, curve(100, 0, 9)), {},
+        {"RT60.curve1=scale 130..70 drawn 320 first 56", "RT60.graphStates=0,4"});
+    row("3/69 unit 4: the old scale, drawn", rt60, P(3, 69, curve(100, 4, 0)), {},
+        {"RT60.curve1=scale 130..70 drawn 320 first 56", "RT60.graphStates=0,4"});
+    row("3/69 a NaN level counts as absent", rt60, P(3, 69, curve(std::nan(""), 0, 0)), {},
+        {"RT60.curve1=scale 130..70 drawn 320 first 112", "RT60.graphStates=0,4"});
     row("3/69 too short", rt60, P(3, 69, curve(1, 1, 1).left(3847)), {}, {});
-    row("3/96 generator record", rt60, P(3, 96, sgRecord("5")), {}, {"RT60.applySGDeviceSettings(\"5\")"});
-    row("3/101 trigger of one channel", rt60, P(3, 101, le32({1, 2})), {}, {"RT60.setTrigger(1,2)"});
+    row("3/96 generator record", rt60, P(3, 96, sgRecord("5")), {}, {"RT60.panelWaveform=5"});
+    row("3/101 trigger and impulse of one channel", rt60, P(3, 101, le32({1, 2})), {},
+        {"RT60.triggers=0,1", "RT60.graphStates=4,2", "RT60.pictures=rt60.png,615.bmp"});
+    row("3/101 channel 0: both take the source, no picture", rt60, P(3, 101, le32({1, 0})), {},
+        {"RT60.triggers=1,1"});
     row("3/101 source 2 out of range", rt60, P(3, 101, le32({2, 1})), {}, {});
-    row("3/102 channel-1 trigger", rt60, P(3, 102, le32({0})), {}, {"RT60.setChannelTrigger(1,0)"});
-    row("3/103 channel-2 trigger", rt60, P(3, 103, le32({1})), {}, {"RT60.setChannelTrigger(2,1)"});
+    row("3/102 channel-1 trigger", {open(3), P(3, 57, le32({1}))}, P(3, 102, le32({0})), {},
+        {"RT60.triggers=0,1"});
+    row("3/103 channel-2 trigger", rt60, P(3, 103, le32({1})), {}, {"RT60.triggers=0,1"});
     row("3/103 without the window", none, P(3, 103, le32({1})), {}, {});
 
     // ---- THD+N (4) ----
@@ -542,33 +566,56 @@ void TstDispatch::packets_data() {
 
     // ---- Leq (9) ----
     const QList<Packet> leq = {open(9)};
-    row("9/2 again: hand-over, then the screen", leq, open(9), {},
-        {"Leq.setDeviceSettings(0,0,0,0)", "Leq.setDeviceStatus(0,0,0)", "Leq.setSGState(0,0,0,0,0)",
-         "Leq.clearFrames", "Leq.setActive(0)", "Leq.setActive(1)", "Leq.enterScreen", "Leq.setSGOn(0)",
-         "Leq.setRunning(0)"});
-    row("9/6 duration and weighting", leq, P(9, 6, le32({48, 30, 59, 1})),
-        {"scaleValues[0]=48", "scaleValues[1]=30", "scaleValues[2]=59", "setupValues[3]=1"}, {});
-    row("9/6 minutes 60 out of range", leq, P(9, 6, le32({1, 60, 0, 0})), {"scaleValues[0]=1"}, {});
-    row("9/7 readouts and the elapsed time", leq, P(9, 7, readouts4() + field("00:01:02", 10)),
-        kKeptReadouts4 + QStringList{"extraText=00:01:02"},
-        readoutCalls("Leq") + QStringList{"Leq.setElapsedTText(\"00:01:02\")"});
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    row("9/2 again: the Leq setup and status kept since reach the window",
+        {open(9), P(9, 6, le32({1, 2, 3, 2})), P(9, 14, le32({3}) + bytes({1, 0}))}, open(9), {},
+        {"Leq.setup=B-Wtd,01:02:03", "Leq.range=3", "Leq.channels=1,0"});
+    row("9/2 first: nothing reported yet, the window's own start values", none, open(9), {},
+        {"Leq.bars1=-256,-256", "Leq.bars2=-256,-256", "Leq.max1=-256,-256", "Leq.max2=-256,-256",
+         "Leq.maxText1=<font color=yellow>- - -", "Leq.maxText2=<font color=yellow>- - -", "Leq.clip1=0",
+         "Leq.clip2=0", "Leq.readouts=1234|12.34|1|1", "Leq.elapsed=00:00:00", "Leq.setup=Flat,00:00:00",
+         "Leq.range=7", "Leq.channels=1,1", "Leq.running=0", "Leq.sg=0,1,0",
+         "Leq.sgFreqText=", "Leq.panelWaveform=0", "Main.active=8"});
+    row("9/6 duration and weighting wait for the next opening", leq, P(9, 6, le32({48, 30, 59, 1})),
+        {"leq.setup=48,30,59,1,1"}, {});
+    row("9/6 minutes 60 out of range: the rest is kept", leq, P(9, 6, le32({1, 60, 0, 0})),
+        {"leq.setup=1,0,0,0,1"}, {});
+    row("9/6 leaves the slots of other modes alone", leq, P(9, 6, le32({2, 3, 4, 3})),
+        {"leq.setup=2,3,4,3,1"}, {});
+    row("9/7 only the elapsed time reaches the screen", leq, P(9, 7, readouts4() + field("00:01:02", 10)),
+        kKeptReadouts4 + QStringList{"extraText=00:01:02"}, {"Leq.elapsed=00:01:02"});
     row("9/7 the elapsed time cut off", leq, P(9, 7, readouts4() + "00:01"), {}, {});
-    row("9/14 status", leq, P(9, 14, le32({8}) + bytes({1, 1})),
-        {"rangeIndex=8", "ch1Enabled=1", "ch2Enabled=1"}, {});
-    row("9/14 range 9 out of range", leq, P(9, 14, le32({9}) + bytes({0, 0})), {}, {});
-    row("9/15 running", leq, P(9, 15, le32({1})), {}, {"Leq.setRunning(1)"});
+    row("9/7 an elapsed time of 10 characters without its NUL", leq, P(9, 7, readouts4() + "0123456789"),
+        kKeptReadouts4 + QStringList{"extraText=0123456789"}, {"Leq.elapsed=0123456789"});
+    row("9/14 status waits for the next opening", leq, P(9, 14, le32({8}) + bytes({0, 1})),
+        {"leq.status=8,0,1,1"}, {});
+    row("9/14 range 9 out of range: the flags are kept", leq, P(9, 14, le32({9}) + bytes({0, 0})),
+        {"leq.status=7,0,0,1"}, {});
+    row("9/15 running", leq, P(9, 15, le32({1})), {}, {"Leq.running=1"});
+    row("9/15 before the window exists", none, P(9, 15, le32({1})), {}, {});
     row("9/40 generator state", leq, P(9, 40, le32({5, 0, 1, 30, 40})), {"sgState=5,0,1,30,40"},
-        {"Leq.setSGState(5,0,1,30,40)"});
-    row("9/42 generator frequency text", leq, P(9, 42, field("Flat", 20)), {},
-        {"Leq.setSGFreqText(\"Flat\")"});
-    row("9/67 status 1 switches off", leq, P(9, 67, le32({1})), {"sgState=0,1,0,0,0"}, {"Leq.setSGOn(0)"});
-    row("9/67 status 9 out of range", leq, P(9, 67, le32({9})), {}, {});
-    row("9/97 generator record", leq, P(9, 97, sgRecord("5")), {}, {"Leq.applySGDeviceSettings(\"5\")"});
-    row("9/99 channel-1 bars", leq, P(9, 99, bands11(10)), {}, {"Leq.setBarValues(0,10,20)"});
-    row("9/100 channel-2 bars", leq, P(9, 100, bands11(-256)), {}, {"Leq.setBarValues(1,-256,-246)"});
-    row("9/101 channel-1 maxima", leq, P(9, 101, bands11(1.5)), {}, {"Leq.setMaxValues(0,1.5,11.5)"});
-    row("9/102 channel-2 maxima", leq, P(9, 102, bands11(2)), {}, {"Leq.setMaxValues(1,2,12)"});
+        {"Leq.sg=5,0,40", "Leq.sgFreqText=20 KHz"});
+    row("9/42 generator frequency text", leq, P(9, 42, field("Flat", 20)), {}, {"Leq.sgFreqText=Flat"});
+    row("9/67 status 0 switches on", leq, P(9, 67, le32({0})), {}, {"Leq.sg=0,0,0"});
+    row("9/67 status 1 switches off", {open(9), P(9, 67, le32({0}))}, P(9, 67, le32({1})),
+        {"sgState=0,1,0,0,0"}, {"Leq.sg=0,1,0"});
+    row("9/67 any other status is Off too", {open(9), P(9, 67, le32({0}))}, P(9, 67, le32({9})),
+        {"sgState=0,1,0,0,0"}, {"Leq.sg=0,1,0"});
+    row("9/67 too short", {open(9), P(9, 67, le32({0}))}, P(9, 67), {}, {});
+    row("9/97 generator record to the panel", leq, P(9, 97, sgRecord("5")), {}, {"Leq.panelWaveform=5"});
+    row("9/99 channel-1 bars", leq, P(9, 99, bands11(10)), {}, {"Leq.bars1=10,20"});
+    row("9/100 channel-2 bars", leq, P(9, 100, bands11(-5)), {}, {"Leq.bars2=-5,5"});
+    row("9/101 channel-1 maxima, the box shows bar 5", leq, P(9, 101, bands11(1.5)), {},
+        {"Leq.max1=1.5,11.5", "Leq.maxText1=<font color=yellow>6.5"});
+    row("9/102 channel-2 maxima", leq, P(9, 102, bands11(2)), {},
+        {"Leq.max2=2,12", "Leq.maxText2=<font color=yellow>7.0"});
+    row("9/99 a level that is not a number counts as none", leq, P(9, 99, f64({nan}) + bands11(10).mid(8)),
+        {}, {"Leq.bars1=-256,20"});
+    row("9/101 a maximum that is not a number shows none", {open(9), P(9, 101, bands11(1))},
+        P(9, 101, bands11(1).left(40) + f64({nan}) + bands11(1).mid(48)), {},
+        {"Leq.maxText1=<font color=yellow>- - -"});
     row("9/99 too short", leq, P(9, 99, bands11(10).left(87)), {}, {});
+    row("9/99 before the window exists", none, P(9, 99, bands11(10)), {}, {});
 }
 
 void TstDispatch::packets() {

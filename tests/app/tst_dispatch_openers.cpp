@@ -5,6 +5,8 @@
 #include "tst_dispatchrig.h"
 
 #include "calibration/ovkformcalfactory.h"
+#include "screens/common/screenregions.h"
+#include "screens/rt60/ovkframert60.h"
 #include "settings/inifile.h"
 
 #include <QRandomGenerator>
@@ -23,11 +25,6 @@ QList<Packet> statePackets(int mode) {
         return {{2, 6, le32({1, 2, 7, 3, 2, 5, 1, 2})},
                 {2, 8, le32({6, 9}) + bytes({1, 0}) + le32({1, 310, 12})},
                 {2, 15, le32({1, 1, 0, 40, 5})}};
-    case 3:
-        return {{3, 6, le32({1, 3, 4, 6, 1})},
-                {3, 8, le32({5, 8}) + bytes({0, 1}) + le32({2, 11})},
-                {3, 15, le32({2, 0, 0, 30, 7})},
-                {3, 68, le32({3, 1, 1})}};
     case 4:
         return {{4, 8, le32({1, 2, 3})}, {4, 9, le32({3}) + bytes({1, 1})}, {4, 33, le32({6, 1, 0, 3, 9})}};
     case 5:
@@ -50,9 +47,6 @@ QList<Packet> statePackets(int mode) {
                 {8, 8, le32({1}) + bytes({1, 1})},
                 {8, 9, dispatchtest::field("+4 dBu", 20)},
                 {8, 40, le32({4, 1, 0, 20, 40})}};
-    case 9:
-        return {
-            {9, 6, le32({1, 2, 3, 2})}, {9, 14, le32({6}) + bytes({0, 1})}, {9, 40, le32({5, 1, 2, 9, 0})}};
     default:
         return {};
     }
@@ -83,18 +77,6 @@ class TstDispatchOpeners : public QObject {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QStringList>("first");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("RT60") << 3 << 3
-                              << QStringList{"initialize",
-                                             "setSDStatus(3)",
-                                             "paintFrames",
-                                             "setDeviceSettings(1,3,4,6,1)",
-                                             "setSGState(2,0,0,30,7)",
-                                             "setDeviceStatus(5,8,0,1,11)",
-                                             "setDeviceRunState(3,1,1)",
-                                             "applySettings",
-                                             "resetMeasurementState",
-                                             "setActive(1)"}
-                              << QStringList();
         QTest::newRow("THD+N") << 4 << 4
                                << QStringList{"initialize",
                                               "setDeviceSettings(1,2,3)",
@@ -156,17 +138,6 @@ class TstDispatchOpeners : public QObject {
                                                  "setSGOn(0)",
                                                  "setRunning(0)"}
                                   << QStringList();
-        QTest::newRow("Leq") << 9 << 9
-                             << QStringList{"initialize",
-                                            "setDeviceSettings(1,2,3,2)",
-                                            "setDeviceStatus(6,0,1)",
-                                            "setSGState(5,1,2,9,0)",
-                                            "clearFrames",
-                                            "setActive(1)",
-                                            "enterScreen",
-                                            "setSGOn(0)",
-                                            "setRunning(0)"}
-                             << QStringList();
     }
 
     // The first code 2 creates the window and hands it the kept state; a second one hands it
@@ -316,6 +287,172 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(ini.getInt("Rta", "Ch1Freq", 0), 12);
     }
 
+    // The Leq window takes only what Leq packets reported: an FFT FreqRange of 12 or a Scope
+    // status in the shared slots leaves it its own range, channels and setup; Leq packets 6 and
+    // 14 are handed over at every later opening.
+    void leqOpenerHandsOverOnlyLeqReports() {
+        DispatchRig r;
+        r.send(2, 6, le32({1, 2, 12, 3, 2, 5, 1, 2}));
+        r.send(7, 6, le32({1, 1, 2, 2, 1}));
+        r.send(7, 8, le32({3, 13}) + bytes({0, 1}) + le32({9, 5}));
+        r.send(9, 2);
+        auto* leq = r.window<ovkFormLeq>(WindowLeq);
+        QVERIFY(leq);
+        QCOMPARE(activeWindowIndex, int(WindowLeq));
+        QCOMPARE(leq->rangeIndex(), kLeqStartRange);
+        QCOMPARE(leq->channelGraph(1)->scale().top, 95.0);
+        QCOMPARE(leq->form().pushButtonCh1YMax->text(), QStringLiteral("85"));
+        QCOMPARE(leq->weighting(), 0);
+        QCOMPARE(leq->form().labelDurationT->text(), QStringLiteral("00:00:00"));
+        QVERIFY(leq->isChannelEnabled(1) && leq->isChannelEnabled(2));
+        QCOMPARE(r.w->ch1Shown, 1);
+        QCOMPARE(r.w->ch2Shown, 1);
+
+        r.send(9, 6, le32({47, 59, 58, 3}));
+        r.send(9, 14, le32({2}) + bytes({0, 1}));
+        QCOMPARE(leq->rangeIndex(), kLeqStartRange); // applied at the next opening
+        r.send(2, 6, le32({1, 2, 11, 1, 2, 5, 1, 2}));
+        r.send(9, 2);
+        QCOMPARE(leq->rangeIndex(), 2);
+        QCOMPARE(leq->form().pushButtonCh2YMax->text(), QStringLiteral("110"));
+        QCOMPARE(leq->weighting(), 3);
+        QCOMPARE(leq->form().labelCh2Weighting->text(), QStringLiteral("C-Wtd"));
+        QCOMPARE(leq->form().labelDurationT->text(), QStringLiteral("47:59:58"));
+        QCOMPARE(leq->isChannelEnabled(1), 0);
+        QCOMPARE(r.w->ch1Shown, 0);
+        QCOMPARE(r.w->ch2Shown, 1);
+    }
+
+    // Hiding channel 2 and leaving the screen, then the instrument reporting channel 2 alone:
+    // the next opening shows channel 2's area with its tall graph, and the regions follow.
+    void leqLayoutOnEntryFollowsTheReportedChannels() {
+        DispatchRig r;
+        r.send(9, 2);
+        auto* leq = r.window<ovkFormLeq>(WindowLeq);
+        QVERIFY(leq);
+        r.w->on_pushButtonCh2_clicked();
+        QVERIFY(!leq->form().widgetCh2->isVisible());
+        QCOMPARE(leq->channelGraph(1)->height(), 228);
+        r.w->on_pushButtonReturn_clicked();
+        QCOMPARE(r.w->stackedWidget->currentIndex(), int(PageMenu));
+
+        r.send(9, 14, le32({7}) + bytes({0, 1}));
+        r.send(9, 2);
+        const ovkFrameLeq* ch2 = leq->channelGraph(2);
+        QVERIFY(leq->form().frameRegion2->isVisible());
+        QVERIFY(leq->form().frameCh2Y->isVisible());
+        QVERIFY(ch2->isVisible());
+        QCOMPARE(ch2->height(), 228);
+        QCOMPARE(ch2->plotHeight(), 228);
+        QVERIFY(ch2->isActive());
+        QVERIFY(!leq->form().frameRegion1->isVisible());
+        QVERIFY(!leq->channelGraph(1)->isActive());
+        const int32_t graph2[4] = {25, 20, 326, 251};
+        const int32_t none[4] = {0, 0, 0, 0};
+        QVERIFY(std::equal(graph2, graph2 + 4, regionRects[4]));
+        QVERIFY(std::equal(none, none + 4, regionRects[3]));
+        QCOMPARE(r.w->ch1Shown, 0);
+        QCOMPARE(r.w->ch2Shown, 1);
+    }
+
+    // The user picks bar 3 on channel 1; bars, maxima and readout packets naming another band
+    // arrive over several ticks: the level, the band and "Max:" all name bar 3, and only the
+    // elapsed time comes from the readout packet.
+    void leqReadoutsNameTheSelectedBar() {
+        DispatchRig r;
+        r.send(9, 2);
+        auto* leq = r.window<ovkFormLeq>(WindowLeq);
+        QVERIFY(leq);
+        leq->paint();
+        QTest::mouseClick(leq->channelGraph(1), Qt::LeftButton, {}, QPoint(100, 60));
+        for (int t = 0; t < 3; ++t) {
+            QByteArray bars, maxima;
+            for (int i = 0; i < 11; ++i) {
+                bars += dispatchtest::f64({60.0 + i + t});
+                maxima += dispatchtest::f64({80.0 + i + t});
+            }
+            r.send(9, 99, bars);
+            r.send(9, 101, maxima);
+            r.send(9, 7,
+                   dispatchtest::field("99.9", 10) + dispatchtest::field("88.8", 10) +
+                       dispatchtest::field("ALLHz", 10) + dispatchtest::field("63Hz", 10) +
+                       dispatchtest::field(qPrintable(QStringLiteral("00:00:1%1").arg(t)), 10));
+            leq->paint();
+            const Ui_FormLeq& f = leq->form();
+            QCOMPARE(f.labelCh1dB->text(), QStringLiteral("%1.0").arg(63 + t));
+            QCOMPARE(f.labelCh1Freq->text(), QStringLiteral("250Hz"));
+            QCOMPARE(leq->channelGraph(1)->maxLabel()->text(),
+                     QStringLiteral("<font color=yellow>%1.0").arg(83 + t));
+            QCOMPARE(f.labelCh2Freq->text(), QStringLiteral("1KHz"));
+            QCOMPARE(f.labelElapsedT->text(), QStringLiteral("00:00:1%1").arg(t));
+        }
+        // The main window still keeps the four texts.
+        QCOMPARE(dispatchtest::text(readoutTexts[2], kReadoutTextSize), QStringLiteral("ALLHz"));
+    }
+
+    // The RT60 opener hands over what the RT60 packets reported: the settings and status lay
+    // the screen out again (the shown channel alone over the whole area), and its own
+    // measurement state and stored view.
+    void rt60OpenerHandsOverTheKeptState() {
+        DispatchRig r;
+        r.send(3, 6, le32({1, 3, 4, 6, 1}));
+        r.send(3, 8, le32({5, 8}) + bytes({0, 1}) + le32({2, 11}));
+        r.send(3, 15, le32({2, 0, 0, 30, 7}));
+        r.send(3, 68, le32({3, 0, 1}));
+        r.send(3, 2);
+        auto* w = r.window<ovkFormRt60>(WindowRt60);
+        QVERIFY(w);
+        QCOMPARE(activeWindowIndex, int(WindowRt60));
+        QCOMPARE(r.w->stackedWidgetPage->currentIndex(), kWindowInfo[WindowRt60].titlePage);
+        QCOMPARE(ints(w->setupValues().value, kRt60SettingCount), QStringLiteral("1,3,4,6,1"));
+        QCOMPARE(w->timeScaleIndex(), 11);
+        QCOMPARE(w->yRange(), 8); // the line range: Line in
+        QCOMPARE(w->form().labelFilterMode->text(), QStringLiteral("1 Ocatve"));
+        QCOMPARE(w->form().labelFreq->text(), QStringLiteral("2.0 KHz"));
+        QCOMPARE(w->form().labelCh1Unit->text(), QStringLiteral("Volt"));
+        QCOMPARE(w->form().labelSec->text(), QStringLiteral("Sec"));
+        QCOMPARE(w->form().pushButtonTimeSUp->text(), QStringLiteral("2.25"));
+        QCOMPARE(w->form().pushButtonCh2YMax->text(), QStringLiteral("-25"));
+        QCOMPARE(w->form().pushButtonCh2YMin->text(), QStringLiteral("-65"));
+        QCOMPARE(w->generatorStrip()->waveform(), 2);
+        // State 3 running as reported, then the opening's return to state 4.
+        QCOMPARE(w->measurement(), 4);
+        QCOMPARE(w->shownView(), 0);
+        QVERIFY(w->isRunning());
+        QCOMPARE(w->isChannelEnabled(1), 0);
+        QCOMPARE(w->isChannelEnabled(2), 1);
+        QVERIFY(!w->form().frameRegion1->isVisible());
+        QVERIFY(w->form().frameRegion2->isVisible());
+        QCOMPARE(w->form().frameRegion2->geometry(), QRect(0, 0, 350, 233));
+        QCOMPARE(w->channelGraph(2)->plotHeight(), 224);
+        QCOMPARE(regionRects[4][0], 25);
+        QCOMPARE(regionRects[4][3], 251);
+        QCOMPARE(regionRects[3][2], 0);
+        // The first tick shows the idle Op key again.
+        w->TimerEvent();
+        QVERIFY(!w->isRunning());
+    }
+
+    // Another mode's status packet fills the shared slots; the RT60 screen's state and stored
+    // view are its own and stay as the RT60 packets left them.
+    void rt60KeepsItsOwnStateAfterOtherModes() {
+        DispatchRig r;
+        r.send(2, 8, le32({0, 0}) + bytes({1, 1}) + le32({1, 4, 1}));
+        r.send(3, 2);
+        auto* w = r.window<ovkFormRt60>(WindowRt60);
+        QVERIFY(w);
+        QCOMPARE(w->shownView(), 0);
+        QVERIFY(w->form().pushButtonOp->isEnabled());
+        QCOMPARE(r.w->labelMode_Rt60->text(), QString());
+        QCOMPARE(r.w->deviceState.rt60.measurementState, 4);
+        QCOMPARE(r.w->deviceState.rt60.storedView, 0);
+        // And the RT60 status byte 10 no longer moves the RTA quick memory.
+        r.send(1, 8, le32({0, 0}) + bytes({1, 1}) + zeros(10) + le32({3}));
+        r.send(3, 8, le32({0, 0}) + bytes({1, 1}) + le32({7, 0}));
+        QCOMPARE(r.w->deviceState.memoryIndex, 3);
+        QCOMPARE(int(r.w->deviceState.rt60.statusByte10), 7);
+    }
+
     // The link comes back before the packet is handled: a mode entered by the very first
     // packet stays on screen instead of the page the returning link would restore.
     void aModeEnteredByTheFirstPacketStaysShown() {
@@ -332,12 +469,12 @@ class TstDispatchOpeners : public QObject {
     // program runs with it for hours of packets.
     void aStandInWindowKeepsOnlyItsLatestCalls() {
         DispatchRig r;
-        r.send(9, 2);
+        r.send(6, 2);
         for (int i = 0; i < ModeWindowStub::kKeptCalls + 100; ++i)
-            r.send(9, 15, le32({i % 2}));
-        const QStringList calls = r.callsOf(WindowLeq);
+            r.send(17, 112, bytes({i % 2 + 1}));
+        const QStringList calls = r.callsOf(WindowPhase);
         QCOMPARE(calls.size(), ModeWindowStub::kKeptCalls);
-        QCOMPARE(calls.last(), QStringLiteral("setRunning(1)"));
+        QCOMPARE(calls.last(), QStringLiteral("setClipIndicator(2)"));
     }
 
     // The slots are one record for all modes: what one mode reported reaches another's window.
@@ -367,13 +504,27 @@ class TstDispatchOpeners : public QObject {
         DispatchRig r;
         r.send(2, 2);
         r.send(3, 2);
-        clearCalls(*r.w);
-        for (int state : {2, 2, 3, 3, 1, 9, 1})
+        auto* fft = r.window<ovkFormFft>(WindowFft);
+        auto* rt60 = r.window<ovkFormRt60>(WindowRt60);
+        // The first report is forwarded even when it says what the windows were handed.
+        fft->setSDStatus(2);
+        r.send(17, 3, bytes({r.w->sdCardState}));
+        QCOMPARE(fft->sdStatus(), r.w->sdCardState);
+        for (int state : {2, 3, 9, 1})
             r.send(17, 3, bytes({state}));
-        const QStringList expected = {"setSDStatus(2)", "setSDStatus(3)", "setSDStatus(1)"};
-        QCOMPARE(r.callsOf(WindowRt60), expected);
-        QCOMPARE(r.window<ovkFormFft>(WindowFft)->sdStatus(), 1);
+        QCOMPARE(fft->sdStatus(), 1);
+        QCOMPARE(rt60->sdStatus(), 1);
         QCOMPARE(r.w->sdCardState, 1);
+        // The same state again reaches no window: what a window holds stays.
+        fft->setSDStatus(2);
+        rt60->setSDStatus(2);
+        r.send(17, 3, bytes({1}));
+        QCOMPARE(fft->sdStatus(), 2);
+        QCOMPARE(rt60->sdStatus(), 2);
+        r.send(17, 3, bytes({3}));
+        QCOMPARE(fft->sdStatus(), 3);
+        QCOMPARE(rt60->sdStatus(), 3);
+        r.send(17, 3, bytes({1}));
         // A window made later takes the state from its opener.
         r.send(1, 2);
         QCOMPARE(r.window<ovkFormRta>(WindowRta)->sdStatus(), 1);
@@ -464,15 +615,20 @@ class TstDispatchOpeners : public QObject {
         QVERIFY(inCount(s.rangeIndex, 13));
         QVERIFY(inCount(s.timeScale, 13));
         QVERIFY(inCount(s.extraValues[0], 5));
-        QVERIFY(inCount(s.extraValues[1], 10));
+        QVERIFY(s.extraValues[1] >= -1 && s.extraValues[1] < 10); // -1: no band
         QVERIFY(inCount(s.extraValues[2], 3));
         QVERIFY(inCount(s.fft.freqRange, 13));
         QVERIFY(inCount(s.fft.freqPage, 2));
         QVERIFY(s.fft.ch1Freq >= -1 && s.fft.ch1Freq < 320);
         QVERIFY(s.fft.ch2Freq >= -1 && s.fft.ch2Freq < 320);
-        QVERIFY(inCount(s.scaleValues[0], 49));
-        QVERIFY(inCount(s.scaleValues[1], 60));
-        QVERIFY(inCount(s.scaleValues[2], 60));
+        QVERIFY(inCount(s.scaleValues[0], 14));
+        QVERIFY(inCount(s.scaleValues[1], 10));
+        QVERIFY(inCount(s.scaleValues[2], 10));
+        QVERIFY(inCount(s.leq.durationHour, 49));
+        QVERIFY(inCount(s.leq.durationMinute, 60));
+        QVERIFY(inCount(s.leq.durationSecond, 60));
+        QVERIFY(inCount(s.leq.weighting, 4));
+        QVERIFY(inCount(s.leq.rangeIndex, 9));
         QVERIFY(sgStateValid(s.sgState));
         QVERIFY(s.memoryIndex >= -1 && s.memoryIndex < 10);
         QVERIFY(r.w->sdCardState >= 1 && r.w->sdCardState <= 3);

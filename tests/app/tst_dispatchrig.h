@@ -17,8 +17,12 @@
 #include "screens/fft/ovkformfft.h"
 #include "screens/fft/ovkframefft.h"
 #include "screens/fft/ovkframefftsubsum.h"
+#include "screens/leq/ovkformleq.h"
+#include "screens/leq/ovkframeleq.h"
 #include "screens/modewindowstub.h"
 #include "screens/rt60/ovkformrt60.h"
+#include "screens/rt60/ovkformrt60setup.h"
+#include "screens/rt60/ovkframert60.h"
 #include "screens/rta/ovkformrta.h"
 #include "screens/rta/ovkframerta.h"
 #include "screens/rta/rtabands.h"
@@ -129,7 +133,6 @@ inline State keptState(const ovkFormMain& m) {
     out["extraText"] = text(s.extraText, kExtraTextSize);
     for (int i = 0; i < kScaleValueCount; ++i)
         out[QStringLiteral("scaleValues[%1]").arg(i)] = QString::number(s.scaleValues[i]);
-    out["deviceRunning"] = QString::number(s.deviceRunning);
     out["ch1Enabled"] = QString::number(s.ch1Enabled);
     out["ch2Enabled"] = QString::number(s.ch2Enabled);
     out["sgState"] = ints(s.sgState, kSgStateCount);
@@ -140,10 +143,28 @@ inline State keptState(const ovkFormMain& m) {
     out["fft.cursors"] = QStringLiteral("%1,%2").arg(s.fft.ch1Freq).arg(s.fft.ch2Freq);
     out["fft.settingsReceived"] = QString::number(s.fft.settingsReceived);
     out["fft.statusReceived"] = QString::number(s.fft.statusReceived);
+    out["rt60"] = QStringLiteral("state %1 view %2 running %3 decimals %4 byte10 %5")
+                      .arg(s.rt60.measurementState)
+                      .arg(s.rt60.storedView)
+                      .arg(s.rt60.running)
+                      .arg(s.rt60.decimals)
+                      .arg(s.rt60.statusByte10);
     QString used;
     for (uint8_t u : s.rtaMemoryUsed)
         used += QString::number(u);
     out["rtaMemoryUsed"] = used;
+    const LeqDeviceState& leq = s.leq;
+    out["leq.setup"] = QStringLiteral("%1,%2,%3,%4,%5")
+                           .arg(leq.durationHour)
+                           .arg(leq.durationMinute)
+                           .arg(leq.durationSecond)
+                           .arg(leq.weighting)
+                           .arg(leq.settingsReceived);
+    out["leq.status"] = QStringLiteral("%1,%2,%3,%4")
+                            .arg(leq.rangeIndex)
+                            .arg(leq.ch1Enabled)
+                            .arg(leq.ch2Enabled)
+                            .arg(leq.statusReceived);
 
     for (int i = 0; i < kReadoutTextCount; ++i)
         out[QStringLiteral("readoutTexts[%1]").arg(i)] = text(readoutTexts[i], kReadoutTextSize);
@@ -180,51 +201,88 @@ inline QStringList recordedCalls(const ovkFormMain& m) {
     return out;
 }
 
-// What the windows show: the file-list flags of the stubs, the RTA and FFT windows' and the
-// main window's observable state.
+// What the FFT window shows.
+inline void fftEffects(ovkFormFft& w, State& out) {
+    const GeneratorStrip* g = w.generatorStrip();
+    const Ui_FormFft& ui = w.form();
+    out["FFT.fileListReceived"] = QString::number(w.fileListReceived);
+    out["FFT.caption1"] = w.channelGraph(1)->captionText();
+    out["FFT.caption2"] = w.channelGraph(2)->captionText();
+    out["FFT.col1"] = QString::number(w.channelGraph(1)->column(0).top);
+    out["FFT.col2"] = QString::number(w.channelGraph(2)->column(0).top);
+    out["FFT.subSumCol"] = QString::number(w.subSumGraphView()->column(0).top);
+    out["FFT.setup"] = ints(w.setupValues().value, kFftSettingCount);
+    out["FFT.cursors"] = QStringLiteral("%1,%2").arg(w.cursorColumn(1)).arg(w.cursorColumn(2));
+    out["FFT.page"] = QString::number(w.page());
+    out["FFT.ranges"] = QStringLiteral("%1,%2").arg(w.micRange()).arg(w.lineRange());
+    out["FFT.yRange"] = QString::number(w.yRangeIndex());
+    out["FFT.channels"] = QStringLiteral("%1,%2").arg(w.isChannelEnabled(1)).arg(w.isChannelEnabled(2));
+    out["FFT.graphPage"] = QString::number(ui.stackedWidget_2->currentIndex());
+    QString used;
+    for (int i = 0; i < ovkFormFft::kMemoryCount; ++i)
+        used += w.isMemoryUsed(i) ? QLatin1Char('1') : QLatin1Char('0');
+    out["FFT.memory"] = QStringLiteral("%1,%2,%3").arg(w.memoryIndex()).arg(w.reportedMemoryMode()).arg(used);
+    out["FFT.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                        .arg(g->waveform())
+                        .arg(g->status())
+                        .arg(g->filterMode())
+                        .arg(g->frequency())
+                        .arg(g->level());
+    out["FFT.sgFreqText"] = ui.lineEditSGFreq->text();
+    out["FFT.running"] = QString::number(w.isRunning());
+    out["FFT.sd"] = QString::number(w.sdStatus());
+    out["FFT.ch1dB"] = ui.labelCh1dB->text();
+    out["FFT.ch2dB"] = ui.labelCh2dB->text();
+    out["FFT.ch1Freq"] = ui.labelCh1Freq->text();
+    out["FFT.ch2Freq"] = ui.labelCh2Freq->text();
+    out["FFT.subSumdB"] = ui.labelSubSumdB->text();
+    out["FFT.subSumFreq"] = ui.labelSubSumFreq->text();
+    out["FFT.panelWaveform"] = QString::number(w.generatorPanel()->shownWaveform());
+}
+
+// What the RT60 window shows.
+inline void rt60Effects(const ovkFormRt60& w, State& out) {
+    const Ui_FormRt60& ui = w.form();
+    const ovkFrameRt60* g1 = w.channelGraph(1);
+    const ovkFrameRt60* g2 = w.channelGraph(2);
+    const GeneratorStrip* g = w.generatorStrip();
+    out["RT60.fileListReceived"] = QString::number(w.fileListReceived);
+    out["RT60.state"] =
+        QStringLiteral("%1 view %2 running %3").arg(w.measurement()).arg(w.shownView()).arg(w.isRunning());
+    out["RT60.graphStates"] = QStringLiteral("%1,%2").arg(g1->measurementState()).arg(g2->measurementState());
+    out["RT60.triggers"] = QStringLiteral("%1,%2").arg(g1->trigger()).arg(g2->trigger());
+    out["RT60.pictures"] = g1->backgroundPath().section(QLatin1Char('/'), -1) + QLatin1Char(',') +
+                           g2->backgroundPath().section(QLatin1Char('/'), -1);
+    out["RT60.levels"] = QStringList{ui.labelCh1dBL->text(), ui.labelCh1dBR->text(), ui.labelCh1Time->text(),
+                                     ui.labelCh2dBL->text(), ui.labelCh2dBR->text(), ui.labelCh2Time->text()}
+                             .join(QLatin1Char('|'));
+    out["RT60.decimals"] = QString::number(w.decimals());
+    out["RT60.dialog"] = ints(w.setupDialogView()->chosenValues().value, kRt60SettingCount);
+    for (int c = 1; c <= 2; ++c) {
+        const ovkFrameRt60* graph = w.channelGraph(c);
+        out[QStringLiteral("RT60.curve%1").arg(c)] = QStringLiteral("scale %1..%2 drawn %3 first %4")
+                                                         .arg(graph->scale().top)
+                                                         .arg(graph->scale().bottom)
+                                                         .arg(graph->drawnLines())
+                                                         .arg(graph->line(0).y1);
+    }
+    out["RT60.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                         .arg(g->waveform())
+                         .arg(g->status())
+                         .arg(g->filterMode())
+                         .arg(g->frequency())
+                         .arg(g->level());
+    out["RT60.sgFreqText"] = ui.lineEditSGFreq->text();
+    out["RT60.panelWaveform"] = QString::number(w.generatorPanel()->shownWaveform());
+    out["RT60.sd"] = QString::number(w.sdStatus());
+}
+
+// What the windows show: the file-list flags of the stubs, the RTA, FFT and RT60 windows' and
+// the main window's observable state.
 inline State effects(const ovkFormMain& m) {
     State out;
-    if (auto* fft = qobject_cast<ovkFormFft*>(m.windowAt(WindowFft))) {
-        const GeneratorStrip* g = fft->generatorStrip();
-        const Ui_FormFft& ui = fft->form();
-        out["FFT.fileListReceived"] = QString::number(fft->fileListReceived);
-        out["FFT.caption1"] = fft->channelGraph(1)->captionText();
-        out["FFT.caption2"] = fft->channelGraph(2)->captionText();
-        out["FFT.col1"] = QString::number(fft->channelGraph(1)->column(0).top);
-        out["FFT.col2"] = QString::number(fft->channelGraph(2)->column(0).top);
-        out["FFT.subSumCol"] = QString::number(fft->subSumGraphView()->column(0).top);
-        out["FFT.setup"] = ints(fft->setupValues().value, kFftSettingCount);
-        out["FFT.cursors"] = QStringLiteral("%1,%2").arg(fft->cursorColumn(1)).arg(fft->cursorColumn(2));
-        out["FFT.page"] = QString::number(fft->page());
-        out["FFT.ranges"] = QStringLiteral("%1,%2").arg(fft->micRange()).arg(fft->lineRange());
-        out["FFT.yRange"] = QString::number(fft->yRangeIndex());
-        out["FFT.channels"] =
-            QStringLiteral("%1,%2").arg(fft->isChannelEnabled(1)).arg(fft->isChannelEnabled(2));
-        out["FFT.graphPage"] = QString::number(ui.stackedWidget_2->currentIndex());
-        QString used;
-        for (int i = 0; i < ovkFormFft::kMemoryCount; ++i)
-            used += fft->isMemoryUsed(i) ? QLatin1Char('1') : QLatin1Char('0');
-        out["FFT.memory"] =
-            QStringLiteral("%1,%2,%3").arg(fft->memoryIndex()).arg(fft->reportedMemoryMode()).arg(used);
-        out["FFT.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
-                            .arg(g->waveform())
-                            .arg(g->status())
-                            .arg(g->filterMode())
-                            .arg(g->frequency())
-                            .arg(g->level());
-        out["FFT.sgFreqText"] = ui.lineEditSGFreq->text();
-        out["FFT.running"] = QString::number(fft->isRunning());
-        out["FFT.sd"] = QString::number(fft->sdStatus());
-        out["FFT.ch1dB"] = ui.labelCh1dB->text();
-        out["FFT.ch2dB"] = ui.labelCh2dB->text();
-        out["FFT.ch1Freq"] = ui.labelCh1Freq->text();
-        out["FFT.ch2Freq"] = ui.labelCh2Freq->text();
-        out["FFT.subSumdB"] = ui.labelSubSumdB->text();
-        out["FFT.subSumFreq"] = ui.labelSubSumFreq->text();
-        out["FFT.panelWaveform"] = QString::number(fft->generatorPanel()->shownWaveform());
-    }
-    if (auto* rt60 = qobject_cast<ovkFormRt60*>(m.windowAt(WindowRt60)))
-        out["RT60.fileListReceived"] = QString::number(rt60->fileListReceived);
+    if (auto* fft = qobject_cast<ovkFormFft*>(m.windowAt(WindowFft))) fftEffects(*fft, out);
+    if (auto* rt60 = qobject_cast<ovkFormRt60*>(m.windowAt(WindowRt60))) rt60Effects(*rt60, out);
     if (auto* rta = qobject_cast<ovkFormRta*>(m.windowAt(WindowRta))) {
         const GeneratorStrip* g = rta->generatorStrip();
         out["RTA.caption1"] = rta->channelGraph(1)->caption();
@@ -252,6 +310,30 @@ inline State effects(const ovkFormMain& m) {
         out["RTA.ch2dB"] = rta->form().labelCh2dB->text();
         out["RTA.ch1Freq"] = rta->form().labelCh1Freq->text();
         out["RTA.panelWaveform"] = QString::number(rta->generatorPanel()->shownWaveform());
+    }
+    if (auto* leq = qobject_cast<ovkFormLeq*>(m.windowAt(WindowLeq))) {
+        const GeneratorStrip* g = leq->generatorStrip();
+        const Ui_FormLeq& f = leq->form();
+        for (int ch : {1, 2}) {
+            const ovkFrameLeq* graph = leq->channelGraph(ch);
+            const QString n = QString::number(ch);
+            out["Leq.bars" + n] = QStringLiteral("%1,%2").arg(graph->barValue(0)).arg(graph->barValue(10));
+            out["Leq.max" + n] = QStringLiteral("%1,%2").arg(graph->maxValue(0)).arg(graph->maxValue(10));
+            out["Leq.maxText" + n] = graph->maxLabel()->text();
+            out["Leq.clip" + n] = QString::number(graph->clipState());
+        }
+        out["Leq.readouts"] = QStringList{f.labelCh1dB->text(), f.labelCh1Freq->text(), f.labelCh2dB->text(),
+                                          f.labelCh2Freq->text()}
+                                  .join(QLatin1Char('|'));
+        out["Leq.elapsed"] = f.labelElapsedT->text();
+        out["Leq.setup"] = f.labelCh1Weighting->text() + QLatin1Char(',') + f.labelDurationT->text();
+        out["Leq.range"] = QString::number(leq->rangeIndex());
+        out["Leq.channels"] =
+            QStringLiteral("%1,%2").arg(leq->isChannelEnabled(1)).arg(leq->isChannelEnabled(2));
+        out["Leq.running"] = QString::number(leq->isRunning());
+        out["Leq.sg"] = QStringLiteral("%1,%2,%3").arg(g->waveform()).arg(g->status()).arg(g->level());
+        out["Leq.sgFreqText"] = f.lineEditSGFreq->text();
+        out["Leq.panelWaveform"] = QString::number(leq->generatorPanel()->shownWaveform());
     }
     out["Main.time"] = m.pushButtonTime->text();
     out["Main.active"] = QString::number(activeWindowIndex);

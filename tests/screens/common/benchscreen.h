@@ -1,19 +1,17 @@
 #pragma once
 // What the packet benchmarks of the measurement screens share: the program on loopback with
 // the link up and one screen entered the way the user and the instrument enter it, frames fed
-// straight into its receiver, and what the idle program costs.
+// straight into its receiver. What the idle program costs: idlecpu.h.
 
 #include "app/ovkformmain.h"
 #include "fakeinstrument.h"
+#include "idlecpu.h"
 #include "link/udpsocket.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 namespace benchscreen {
 
@@ -21,24 +19,6 @@ inline ovkFormMain* mainWindow = nullptr;
 
 inline void feed(const QByteArray& frame) {
     udpSocket->parseFrames(reinterpret_cast<const unsigned char*>(frame.constData()), int(frame.size()));
-}
-
-inline double cpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-// The program on the screen with nothing arriving: timers only.
-inline void BM_IdleCpuShare(benchmark::State& state) {
-    for (auto _ : state) {
-        QElapsedTimer wall;
-        const double cpu0 = cpuSeconds();
-        wall.start();
-        QTest::qWait(3000);
-        const double share = (cpuSeconds() - cpu0) / (wall.elapsed() / 1000.0);
-        state.counters["cpu_share_percent"] = 100.0 * share;
-    }
 }
 
 // Runs the registered benchmarks once the user pressed `menuKey` and the instrument answered

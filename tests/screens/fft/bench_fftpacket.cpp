@@ -49,7 +49,7 @@ void BM_FftColumnPacketToPaint(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_FftColumnPacketToPaint);
-BENCHMARK(benchscreen::BM_IdleCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return benchscreen::run(argc, argv, "pushButtonFft", 2, 22);

@@ -46,7 +46,7 @@ void BM_RtaBarPacketToPaint(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_RtaBarPacketToPaint);
-BENCHMARK(benchscreen::BM_IdleCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return benchscreen::run(argc, argv, "pushButtonRta", 1, 24);

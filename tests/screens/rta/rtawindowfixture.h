@@ -4,6 +4,7 @@
 // its own with a fresh "Param/Rta_Setup.ini", and the fake instrument on loopback.
 
 #include "../common/linkprobe.h"
+#include "../common/windownotices.h"
 
 #include "link/packetbuffers.h"
 #include "widgets/sharedstyles.h"
@@ -19,23 +20,6 @@
 #include <QTemporaryDir>
 
 #include <cstring>
-
-// Every notice the window gives the main window, oldest first.
-struct Notices {
-    static inline QList<WindowCallbackData> list;
-    static void record(WindowCallbackData d) { list << d; }
-    static QList<int> regions() {
-        QList<int> out;
-        for (const WindowCallbackData& d : list)
-            if (d.kind == 1) out << d.region;
-        return out;
-    }
-    static const WindowCallbackData* lastOfKind(int kind) {
-        for (int i = int(list.size()) - 1; i >= 0; --i)
-            if (list[i].kind == kind) return &list[i];
-        return nullptr;
-    }
-};
 
 // What the opener hands the window, as the main window kept it from packets 6, 8 and 15.
 struct OpenerState {
