@@ -60,6 +60,12 @@ void keepLevelRange(const PacketReader& p, int32_t& slot, int value) {
     keepChoice(p, slot, value, kLevelRanges, "range index");
 }
 
+// A status byte of the measurement screens (THD+N, Meter, Phase, Scope) that their window clamps
+// is kept as it came: the range (5 under Mic in shows 2), Phase's zoom and Scope's vertical steps.
+void keepMeasureByte(int32_t& slot, int value) {
+    slot = value;
+}
+
 // Eleven float64 band values, copied out (they need not be aligned in the record).
 struct BandValues {
     explicit BandValues(const PacketReader& p) {
@@ -98,7 +104,7 @@ void PacketDispatch::handleThdPacket(const PacketReader& p) {
         break;
     case ThdReportStatus:
         if (!p.need(6)) return;
-        keepLevelRange(p, state.micRange, p.byteAt(0));
+        keepMeasureByte(state.micRange, p.byteAt(0));
         state.ch1Enabled = p.flagAt(4);
         state.ch2Enabled = p.flagAt(5);
         break;
@@ -146,7 +152,7 @@ void PacketDispatch::handleMeterPacket(const PacketReader& p) {
         break;
     case MeterReportStatus:
         if (!p.need(6)) return;
-        keepLevelRange(p, state.rangeIndex, p.byteAt(0));
+        keepMeasureByte(state.rangeIndex, p.byteAt(0));
         state.ch1Enabled = p.flagAt(4);
         state.ch2Enabled = p.flagAt(5);
         break;
@@ -252,9 +258,10 @@ void PacketDispatch::handlePhasePacket(const PacketReader& p) {
         break;
     case PhaseReportStatus:
         if (!p.need(9)) return;
-        keepLevelRange(p, state.rangeIndex, p.byteAt(0));
-        keepChoice(p, state.extraValues[4], p.byteAt(4), kVerticalSteps, "Phase zoom");
-        keepChoice(p, state.extraValues[5], p.byteAt(8), kVerticalSteps, "Phase zoom");
+        keepMeasureByte(state.rangeIndex, p.byteAt(0));
+        // The zoom steps too: the window clamps them to 0..9.
+        keepMeasureByte(state.extraValues[4], p.byteAt(4));
+        keepMeasureByte(state.extraValues[5], p.byteAt(8));
         break;
     case PhaseReportSgState:
         if (keepSgState(p)) applySgState(w, state.sgState);
@@ -303,12 +310,13 @@ void PacketDispatch::handleScopePacket(const PacketReader& p) {
     case ScopeReportStatus:
         // The two channel flags are bytes 8 and 9, the vertical steps bytes 10 and 14.
         if (!p.need(15)) return;
-        keepLevelRange(p, state.rangeIndex, p.byteAt(0));
+        keepMeasureByte(state.rangeIndex, p.byteAt(0));
         keepChoice(p, state.scaleValues[0], p.byteAt(4), kScopeTimeBases, "Scope time base");
         state.ch1Enabled = p.flagAt(8);
         state.ch2Enabled = p.flagAt(9);
-        keepChoice(p, state.scaleValues[1], p.byteAt(10), kVerticalSteps, "Scope vertical step");
-        keepChoice(p, state.scaleValues[2], p.byteAt(14), kVerticalSteps, "Scope vertical step");
+        // The vertical steps too: the window clamps them to 0..9.
+        keepMeasureByte(state.scaleValues[1], p.byteAt(10));
+        keepMeasureByte(state.scaleValues[2], p.byteAt(14));
         break;
     case ScopeReportRangeText:
         if (keepText(p, state.rangeText, kKeptTextSize) && w)

@@ -142,16 +142,9 @@ void TstDispatch::packets_data() {
             << none << P(mode, 2, le32({1, 2, 3})) << QStringList() << QStringList();
 
     row("a code 2 while another mode is shown: that window steps back", {open(4)}, open(6), {},
-        {"THD+N.setActive(0)", "Phase.initialize", "Phase.setDeviceSettings(0,0,0)",
-         "Phase.setRangeText(\"\")", "Phase.setDeviceStatus(0,0,0)", "Phase.setSGState(0,0,0,0,0)",
-         "Phase.setActive(1)", "Phase.enterScreen", "Phase.setSGOn(0)", "Phase.setRunning(0)",
-         "Main.active=5"});
-    row("the Leq elapsed time reaches a Meter opened later as its phase text",
-        {P(9, 7, readouts4() + field("00:01:02", 10))}, open(5), {},
-        {"Meter.initialize", "Meter.setCh1MaxRmsText(\"- - -\")", "Meter.setCh2MaxRmsText(\"- - -\")",
-         "Meter.setDeviceSettings(0,0,0,0,0)", "Meter.setDeviceStatus(0,0,0)", "Meter.setSGState(0,0,0,0,0)",
-         "Meter.setPhaseText(\"00:01:02\")", "Meter.setRangeButtonTexts(\"\",\"\")", "Meter.setActive(1)",
-         "Meter.enterScreen", "Meter.setSGOn(0)", "Meter.setRunning(0)", "Main.active=4"});
+        {"THD+N.setActive(0)", "Phase.initialize", "Phase.setDeviceSettings(0,0,0)", "Phase.setRangeText(\"\")",
+         "Phase.setDeviceStatus(0,0,0)", "Phase.setSGState(0,0,0,0,0)", "Phase.setActive(1)", "Phase.enterScreen",
+         "Phase.setSGOn(0)", "Phase.setRunning(0)", "Main.active=5"});
 
     // ---- RTA (1) ----
     const QList<Packet> rta = {open(1)};
@@ -173,9 +166,9 @@ void TstDispatch::packets_data() {
         {"rtaCh1Bars=10..71 sum 2511"}, {});
     row("1/4 too short: no peak-hold byte", rta, P(1, 4, heights(62, 10) + field("x", 20)), {}, {});
     row("1/6 settings wait for the next opening", rta, P(1, 6, le32({1, 2, 3, 2, 3, 5, 1, 2, 17, 255})),
-        {"rtaSettingsReceived=1", "setupValues[0]=1", "setupValues[1]=2", "setupValues[2]=3",
-         "setupValues[3]=2", "setupValues[4]=3", "setupValues[5]=5", "setupValues[6]=1", "setupValues[7]=2",
-         "setupValues[8]=17", "setupValues[9]=-1"},
+        {"rtaSettingsReceived=1", "setupValues[0]=1", "setupValues[1]=2", "setupValues[2]=3", "setupValues[3]=2", "setupValues[4]=3",
+         "setupValues[5]=5", "setupValues[6]=1", "setupValues[7]=2", "setupValues[8]=17",
+         "setupValues[9]=-1"},
         {});
     row("1/6 values out of range keep the old ones", rta, P(1, 6, le32({2, 9, 1, 1, 4, 6, 2, 3, 62, 254})),
         {"rtaSettingsReceived=1", "setupValues[2]=1", "setupValues[3]=1"}, {});
@@ -406,7 +399,8 @@ void TstDispatch::packets_data() {
         {"setupValues[0]=1", "setupValues[1]=3", "setupValues[2]=2"}, {});
     row("4/9 status: the THD+N range", thd, P(4, 9, le32({3}) + bytes({1, 0})),
         {"micRange=3", "ch1Enabled=1"}, {});
-    row("4/9 range 4 out of range", thd, P(4, 9, le32({4}) + bytes({0, 0})), {}, {});
+    row("4/9 range 4 is kept as it came: the window clamps it", thd, P(4, 9, le32({4}) + bytes({0, 0})),
+        {"micRange=4"}, {});
     row("4/33 generator state", thd, P(4, 33, le32({6, 0, 0, 50, 44})), {"sgState=6,0,0,50,44"},
         {"THD+N.setSGState(6,0,0,50,44)"});
     row("4/34 generator frequency text", thd, P(4, 34, field("2.0 KHz", 20)), {},
@@ -415,55 +409,95 @@ void TstDispatch::packets_data() {
     row("4/97 generator record", thd, P(4, 97, sgRecord("6")), {}, {"THD+N.applySGDeviceSettings(\"6\")"});
 
     // ---- Meter (5) ----
+    // The window's visible state: peaks, phase, setup, status (range, channels), each channel's
+    // "RMS/decimals unit frequency max bar keys", the generator strip.
     const QList<Packet> meter = {open(5)};
     const QList<Packet> meterHidden = {open(5), open(7)};
-    row("5/2 again: hand-over, then the screen", meter, open(5), {},
-        {"Meter.setCh1MaxRmsText(\"- - -\")", "Meter.setCh2MaxRmsText(\"- - -\")",
-         "Meter.setDeviceSettings(0,0,0,0,0)", "Meter.setDeviceStatus(0,0,0)", "Meter.setSGState(0,0,0,0,0)",
-         "Meter.setPhaseText(\"\")", "Meter.setRangeButtonTexts(\"\",\"\")", "Meter.setActive(0)",
-         "Meter.setActive(1)", "Meter.enterScreen", "Meter.setSGOn(0)", "Meter.setRunning(0)"});
+    const QString idle1 = QStringLiteral("Meter.ch1=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys |");
+    const QString idle2 = QStringLiteral("Meter.ch2=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys |");
+    row("5/2 first opening: the window shows what was kept", none, open(5), {},
+        {"Meter.peaks=1|1|1|1", "Meter.phase=", "Meter.setup=0,0,0,0,0", "Meter.status=0,0,0", idle1, idle2,
+         "Meter.sg=0,1,0,0,0", "Meter.sgFreqText=", "Meter.panelWaveform=0", "Meter.running=0",
+         "Main.active=4"});
+    row("5/2 again: the maximum texts start over", {open(5), P(5, 99, field("94.0", 10))}, open(5), {},
+        {idle1});
     row("5/6 settings", meter, P(5, 6, le32({1, 1, 3, 2, 3})),
         {"setupValues[0]=1", "setupValues[1]=1", "setupValues[2]=3", "setupValues[3]=2", "extraValues[3]=3"},
         {});
+    row("5/6 settings reach the window at its next opening", {open(5), P(5, 6, le32({1, 2, 3, 2, 3}))},
+        open(5), {},
+        {"Meter.setup=1,2,3,2,3", "Meter.ch1=- - -/0 dBV 1.00KHz max - - - bar 0 keys |",
+         "Meter.ch2=- - -/0 dBV 1.00KHz max - - - bar 0 keys |"});
     row("5/6 PeakHoldTime 4 out of range", meter, P(5, 6, le32({0, 0, 0, 0, 4})), {}, {});
-    row("5/7 readouts", meter, P(5, 7, readouts4()), kKeptReadouts4,
-        {"Meter.setCh1PdBText(\"-10.0\")", "Meter.setCh2PdBText(\"-20.0\")",
-         "Meter.setCh1P2PdBText(\"1.00k\")", "Meter.setCh2P2PdBText(\"2.00k\")"});
+    row("5/7 readouts", meter, P(5, 7, readouts4()), kKeptReadouts4, {"Meter.peaks=-10.0|-20.0|1.00k|2.00k"});
     row("5/9 status", meter, P(5, 9, le32({2}) + bytes({1, 1})),
         {"rangeIndex=2", "ch1Enabled=1", "ch2Enabled=1"}, {});
-    row("5/32 phase text", meter, P(5, 32, field("-12.3", 10)), {"extraText=-12.3"},
-        {"Meter.setPhaseText(\"-12.3\")"});
-    row("5/40 generator state", meter, P(5, 40, le32({1, 1, 0, 34, 2})), {"sgState=1,1,0,34,2"},
-        {"Meter.setSGState(1,1,0,34,2)"});
-    row("5/42 generator frequency text", meter, P(5, 42, field("1 KHz", 20)), {},
-        {"Meter.setSGFreqText(\"1 KHz\")"});
-    row("5/66 generator off", meter, P(5, 66), {}, {"Meter.setSGOff"});
-    row("5/97 generator record", meter, P(5, 97, sgRecord("1")), {}, {"Meter.applySGDeviceSettings(\"1\")"});
+    row("5/9 range 5 is kept as it came", meter, P(5, 9, le32({5}) + bytes({0, 1})),
+        {"rangeIndex=5", "ch2Enabled=1"}, {});
+    row("range 5 under Mic in opens as 2", {open(5), P(5, 9, le32({5}) + bytes({1, 1}))}, open(5), {},
+        {"Meter.status=2,1,1"});
+    row("range 5 under Line in opens as 3",
+        {open(5), P(5, 6, le32({1, 1, 0, 0, 0})), P(5, 9, le32({5}) + bytes({1, 1}))}, open(5), {},
+        {"Meter.setup=1,1,0,0,0", "Meter.status=3,1,1",
+         "Meter.ch1=- - -/0 dBu 1.00KHz max - - - bar 0 keys |",
+         "Meter.ch2=- - -/0 dBu 1.00KHz max - - - bar 0 keys |"});
+    row("5/32 phase text", meter, P(5, 32, field("-12.3", 10)), {"extraText=-12.3"}, {"Meter.phase=-12.3"});
+    row("the Leq elapsed time shows as the Meter's phase at its next opening",
+        {open(5), P(9, 7, readouts4() + field("00:01:02", 10))}, open(5), {}, {"Meter.phase=00:01:02"});
+    row("a 20-character Phase range text shows 10 on the Meter's range keys",
+        {open(5), P(6, 9, "ABCDEFGHIJKLMNOPQRST")}, open(5), {},
+        {"Meter.ch1=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys ABCDEFGHIJ|",
+         "Meter.ch2=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys ABCDEFGHIJ|"});
+    row("5/40 generator state", meter, P(5, 40, le32({3, 1, 0, 5, 2})), {"sgState=3,1,0,5,2"},
+        {"Meter.sg=3,1,0,5,2", "Meter.sgFreqText=35.5 Hz"});
+    row("5/42 generator frequency text", meter, P(5, 42, field("1 KHz", 20)), {}, {"Meter.sgFreqText=1 KHz"});
+    row("5/66 generator off", {open(5), P(5, 40, le32({3, 0, 0, 5, 2}))}, P(5, 66), {},
+        {"Meter.sg=3,1,0,5,2"});
+    row("5/97 generator record", meter, P(5, 97, sgRecord("3")), {}, {"Meter.panelWaveform=3"});
     row("5/99 channel-1 maximum", meter, P(5, 99, field("94.0", 10)), {},
-        {"Meter.setCh1MaxRmsText(\"94.0\")"});
+        {"Meter.ch1=- - -/0 dB SPL 1.00KHz max 94.0 bar 0 keys |"});
     row("5/100 a text without NUL ends at 10 characters", meter, P(5, 100, "ABCDEFGHIJXYZ"), {},
-        {"Meter.setCh2MaxRmsText(\"ABCDEFGHIJ\")"});
+        {"Meter.ch2=- - -/0 dB SPL 1.00KHz max ABCDEFGHIJ bar 0 keys |"});
     row("5/99 while another mode is shown", meterHidden, P(5, 99, field("94.0", 10)), {}, {});
     row("5/101 range key texts", meter, P(5, 101, field("-10dB", 10) + "0123456789"),
         {"rangeText=-10dB", "triggerText=0123456789"},
-        {"Meter.setRangeButtonTexts(\"-10dB\",\"0123456789\")"});
+        {"Meter.ch1=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys -10dB|0123456789",
+         "Meter.ch2=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys -10dB|0123456789"});
     row("5/101 reaches the hidden window", meterHidden, P(5, 101, field("A", 10) + field("B", 10)),
-        {"rangeText=A", "triggerText=B"}, {"Meter.setRangeButtonTexts(\"A\",\"B\")"});
+        {"rangeText=A", "triggerText=B"},
+        {"Meter.ch1=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys A|B",
+         "Meter.ch2=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys A|B"});
     row("5/101 the second text cut off", meter, P(5, 101, field("A", 10) + "BCD"), {}, {});
-    row("5/102 unit", meter, P(5, 102, le32({3})), {}, {"Meter.setUnit(3)"});
-    row("5/102 reaches the hidden window", meterHidden, P(5, 102, le32({1})), {}, {"Meter.setUnit(1)"});
+    row("5/102 unit", meter, P(5, 102, le32({3})), {},
+        {"Meter.setup=0,3,0,0,0", "Meter.ch1=- - -/0 Volt 1.00KHz max - - - bar 0 keys |",
+         "Meter.ch2=- - -/0 Volt 1.00KHz max - - - bar 0 keys |"});
+    row("5/102 reaches the hidden window", meterHidden, P(5, 102, le32({1})), {},
+        {"Meter.setup=0,1,0,0,0", "Meter.ch1=- - -/0 dBu 1.00KHz max - - - bar 0 keys |",
+         "Meter.ch2=- - -/0 dBu 1.00KHz max - - - bar 0 keys |"});
     row("5/102 unit 4 out of range", meter, P(5, 102, le32({4})), {}, {});
-    row("5/250 channel-2 bar", meter, P(5, 250, le32({150})), {}, {"Meter.setCh2Bar(150)"});
-    row("5/251 channel-1 bar", meter, P(5, 251, le32({200})), {}, {"Meter.setCh1Bar(200)"});
+    row("5/250 channel-2 bar", meter, P(5, 250, le32({150})), {},
+        {"Meter.ch2=- - -/0 dB SPL 1.00KHz max - - - bar 150 keys |"});
+    row("5/251 channel-1 bar", meter, P(5, 251, le32({200})), {},
+        {"Meter.ch1=- - -/0 dB SPL 1.00KHz max - - - bar 200 keys |"});
     row("5/251 bar 201 out of range", meter, P(5, 251, le32({201})), {}, {});
     row("5/250 while another mode is shown", meterHidden, P(5, 250, le32({150})), {}, {});
-    row("5/252 channel-2 frequency", meter, P(5, 252, f64({1000.5})), {}, {"Meter.setCh2Freq(1000.5)"});
-    row("5/253 channel-1 frequency absent", meter, P(5, 253, f64({-256})), {}, {"Meter.setCh1Freq(-256)"});
+    row("5/252 channel-2 frequency", meter, P(5, 252, f64({1000.5})), {},
+        {"Meter.ch2=- - -/0 dB SPL 1000.5Hz max - - - bar 0 keys |"});
+    row("5/253 channel-1 frequency absent", meter, P(5, 253, f64({-256})), {},
+        {"Meter.ch1=- - -/0 dB SPL - - - max - - - bar 0 keys |"});
+    row("5/253 a frequency that is no number", meter, P(5, 253, f64({std::nan("")})), {},
+        {"Meter.ch1=- - -/0 dB SPL - - - max - - - bar 0 keys |"});
     row("5/252 while another mode is shown", meterHidden, P(5, 252, f64({1})), {}, {});
     row("5/254 channel-2 RMS with unaligned decimals", meter, P(5, 254, field("0.775", 10) + f64({3})), {},
-        {"Meter.setCh2Rms(\"0.775\",3)"});
+        {"Meter.ch2=0.775/3 dB SPL 1.00KHz max - - - bar 0 keys |"});
     row("5/255 channel-1 RMS", meter, P(5, 255, "1234567890" + f64({2})), {},
-        {"Meter.setCh1Rms(\"1234567890\",2)"});
+        {"Meter.ch1=1234567890/2 dB SPL 1.00KHz max - - - bar 0 keys |"});
+    row("5/255 decimals NaN keep the count", {open(5), P(5, 255, field("1.0", 10) + f64({2}))},
+        P(5, 255, field("2.0", 10) + f64({std::nan("")})), {},
+        {"Meter.ch1=2.0/2 dB SPL 1.00KHz max - - - bar 0 keys |"});
+    row("5/254 decimals 1e300 keep the count", {open(5), P(5, 254, field("1.0", 10) + f64({4}))},
+        P(5, 254, field("2.0", 10) + f64({1e300})), {},
+        {"Meter.ch2=2.0/4 dB SPL 1.00KHz max - - - bar 0 keys |"});
     row("5/255 too short", meter, P(5, 255, field("1", 10) + f64({2}).left(7)), {}, {});
     row("5/254 while another mode is shown", meterHidden, P(5, 254, field("1", 10) + f64({2})), {}, {});
 
@@ -481,7 +515,8 @@ void TstDispatch::packets_data() {
         {"rangeText=ABCDEFGHIJKLMNOPQRST"}, {"Phase.setRangeText(\"ABCDEFGHIJKLMNOPQRST\")"});
     row("6/23 status", phase, P(6, 23, le32({3, 9, 4})),
         {"rangeIndex=3", "extraValues[4]=9", "extraValues[5]=4"}, {});
-    row("6/23 zoom 10 out of range", phase, P(6, 23, le32({0, 10, 0})), {}, {});
+    row("6/23 zoom 12 is kept as it came: the window clamps it", phase, P(6, 23, le32({0, 12, 4})),
+        {"extraValues[4]=12", "extraValues[5]=4"}, {});
     row("6/40 generator state", phase, P(6, 40, le32({0, 1, 9, 60, 44})), {"sgState=0,1,9,60,44"},
         {"Phase.setSGState(0,1,9,60,44)"});
     row("6/42 generator frequency text", phase, P(6, 42, field("40 Hz", 20)), {},
@@ -511,6 +546,8 @@ void TstDispatch::packets_data() {
     row("7/8 status: flags at 8 and 9, vertical steps at 10 and 14", scope,
         P(7, 8, le32({3, 13}) + bytes({1, 0}) + le32({9, 5})),
         {"rangeIndex=3", "scaleValues[0]=13", "ch1Enabled=1", "scaleValues[1]=9", "scaleValues[2]=5"}, {});
+    row("7/8 vertical step 12 is kept as it came: the window clamps it", scope,
+        P(7, 8, le32({0, 0}) + bytes({0, 0}) + le32({12, 200})), {"scaleValues[1]=12", "scaleValues[2]=200"}, {});
     row("7/8 time base 14 out of range", scope, P(7, 8, le32({0, 14}) + bytes({0, 0}) + le32({0, 0})), {},
         {});
     row("7/8 before the window exists: kept", none, P(7, 8, le32({1, 2}) + bytes({0, 0}) + le32({0, 0})),

@@ -87,20 +87,6 @@ class TstDispatchOpeners : public QObject {
                                               "setSGOn(0)",
                                               "setRunning(0)"}
                                << QStringList();
-        QTest::newRow("Meter") << 5 << 5
-                               << QStringList{"initialize",
-                                              "setCh1MaxRmsText(\"- - -\")",
-                                              "setCh2MaxRmsText(\"- - -\")",
-                                              "setDeviceSettings(1,3,2,1,3)",
-                                              "setDeviceStatus(2,0,1)",
-                                              "setSGState(1,0,0,34,2)",
-                                              "setPhaseText(\"45.0\")",
-                                              "setRangeButtonTexts(\"-10\",\"+10\")",
-                                              "setActive(1)",
-                                              "enterScreen",
-                                              "setSGOn(0)",
-                                              "setRunning(0)"}
-                               << QStringList();
         QTest::newRow("Phase") << 6 << 6
                                << QStringList{"initialize",
                                               "setDeviceSettings(1,2,3)",
@@ -555,19 +541,95 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(line->calls(), QStringList{"setClipIndicator(3)"});
     }
 
+    // The Meter opener: what packets 6, 9, 40, 32 and 101 left, the maximum texts started over;
+    // a settings packet while the screen is shown waits for the next opening.
+    void meterOpenerHandsOverTheKeptState() {
+        DispatchRig r;
+        for (const Packet& p : statePackets(5))
+            r.send(p);
+        r.send(5, 2);
+        auto* meter = r.window<ovkFormMeter>(WindowMeter);
+        QVERIFY(meter);
+        QCOMPARE(activeWindowIndex, int(WindowMeter));
+        QCOMPARE(r.w->stackedWidget_2->currentWidget(), meter);
+        QCOMPARE(r.w->stackedWidgetPage->currentIndex(), kWindowInfo[WindowMeter].titlePage);
+        QCOMPARE(meter->inputSourceValue(), 1);
+        QCOMPARE(meter->unitValue(), 3);
+        QCOMPARE(meter->responseTimeValue(), 2);
+        QCOMPARE(meter->weightingValue(), 1);
+        QCOMPARE(meter->peakHoldTimeValue(), 3);
+        QCOMPARE(meter->rangeValue(), 2);
+        QCOMPARE(meter->readout(2)->range(), 2);
+        QCOMPARE(meter->isChannelEnabled(1), 0);
+        QCOMPARE(meter->isChannelEnabled(2), 1);
+        QCOMPARE(r.w->ch1Shown, 0);
+        QCOMPARE(meter->form().labelPhase->text(), QStringLiteral("45.0"));
+        QCOMPARE(meter->form().labelCh1Weighting->text(), QStringLiteral("A-Wtd"));
+        QCOMPARE(meter->readout(1)->form().pushButtondBRangeUp->text(), QStringLiteral("+10"));
+        QCOMPARE(meter->readout(2)->form().labelUnit->text(), QStringLiteral("Volt"));
+        QCOMPARE(meter->generatorStrip()->waveform(), 1);
+        QCOMPARE(meter->generatorStrip()->status(), 1); // entering shows the generator Off
+        QVERIFY(!meter->isRunning());
+        QVERIFY(meter->isTimerActive());
+
+        r.send(5, 99, dispatchtest::field("94.0", 10));
+        r.send(5, 6, le32({0, 0, 1, 2, 0}));
+        QCOMPARE(meter->unitValue(), 3);
+        r.send(5, 2);
+        QCOMPARE(meter->readout(1)->form().labelMaxRms->text(), QStringLiteral("- - -"));
+        QCOMPARE(meter->inputSourceValue(), 0);
+        QCOMPARE(meter->unitValue(), 0);
+        QCOMPARE(meter->form().labelCh2Weighting->text(), QStringLiteral("B-Wtd"));
+        QCOMPARE(meter->rangeValue(), 2);
+    }
+
     void meterReadingsOnlyWhileTheMeterIsShown() {
         DispatchRig r;
         r.send(5, 2);
         r.send(9, 2);
-        clearCalls(*r.w);
+        auto* meter = r.window<ovkFormMeter>(WindowMeter);
+        const Ui_FrameMeter& ch1 = meter->readout(1)->form();
+        const Ui_FrameMeter& ch2 = meter->readout(2)->form();
         r.send(5, 251, le32({80}));
         r.send(5, 100, dispatchtest::field("90.0", 10));
-        QVERIFY(r.callsOf(WindowMeter).isEmpty());
+        QCOMPARE(ch1.progressBar->value(), 0);
+        QCOMPARE(ch2.labelMaxRms->text(), QStringLiteral("- - -"));
         r.send(5, 2);
-        clearCalls(*r.w);
         r.send(5, 251, le32({80}));
         r.send(5, 100, dispatchtest::field("90.0", 10));
-        QCOMPARE(r.callsOf(WindowMeter), (QStringList{"setCh1Bar(80)", "setCh2MaxRmsText(\"90.0\")"}));
+        QCOMPARE(ch1.progressBar->value(), 80);
+        QCOMPARE(ch2.labelMaxRms->text(), QStringLiteral("90.0"));
+    }
+
+    // Return on the level meter with Line in: one save of its file with its range under
+    // LineRange, the channel flags, the generator Off and the strip's rows; MicRange untouched.
+    void meterReturnSavesItsKeysOnce() {
+        DispatchRig r;
+        r.send(5, 6, le32({1, 2, 0, 0, 0}));
+        r.send(5, 9, le32({3}) + bytes({1, 0}));
+        r.send(5, 40, le32({1, 0, 0, 34, 2}));
+        r.send(5, 2);
+        auto* meter = r.window<ovkFormMeter>(WindowMeter);
+        meter->form().pushButtonSGdBDown->click();
+        const QByteArray before = [] {
+            QFile f(QStringLiteral("Param/Meter_Setup.ini"));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        r.w->on_pushButtonReturn_clicked();
+        QCOMPARE(r.w->stackedWidget->currentIndex(), int(PageMenu));
+        QVERIFY(!meter->isTimerActive());
+        IniFile ini("Param/Meter_Setup.ini");
+        QCOMPARE(ini.getInt("Meter", "LineRange", -1), 3);
+        QCOMPARE(ini.getInt("Meter", "MicRange", -1), 0);
+        QCOMPARE(ini.getInt("Meter", "Ch1Enable", -1), 1);
+        QCOMPARE(ini.getInt("Meter", "Ch2Enable", -1), 0);
+        QCOMPARE(ini.getInt("SG", "Status", -1), 1);
+        QCOMPARE(ini.getInt("SG", "Setup1", -1), 3);
+        QFile f(QStringLiteral("Param/Meter_Setup.ini"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().count('\n'), before.count('\n'));
+        // The Meter's clip state is left as it was: Return clears no clip indicator here.
+        QCOMPARE(meter->clipState(), -1);
     }
 
     // What the instrument sends is shown as it stands, never read as markup.
@@ -610,9 +672,10 @@ class TstDispatchOpeners : public QObject {
         for (int i = 0; i < kSetupValueCount; ++i)
             QVERIFY2(s.setupValues[i] >= (i >= 8 ? -1 : 0) && s.setupValues[i] < setupLimits[i],
                      qPrintable(QString::number(i)));
-        QVERIFY(inCount(s.micRange, 9));
+        // The measurement screens keep their range byte as it came (their windows clamp it).
+        QVERIFY(inCount(s.micRange, 256));
         QVERIFY(inCount(s.lineRange, 11));
-        QVERIFY(inCount(s.rangeIndex, 13));
+        QVERIFY(inCount(s.rangeIndex, 256));
         QVERIFY(inCount(s.timeScale, 13));
         QVERIFY(inCount(s.extraValues[0], 5));
         QVERIFY(s.extraValues[1] >= -1 && s.extraValues[1] < 10); // -1: no band
@@ -622,8 +685,9 @@ class TstDispatchOpeners : public QObject {
         QVERIFY(s.fft.ch1Freq >= -1 && s.fft.ch1Freq < 320);
         QVERIFY(s.fft.ch2Freq >= -1 && s.fft.ch2Freq < 320);
         QVERIFY(inCount(s.scaleValues[0], 14));
-        QVERIFY(inCount(s.scaleValues[1], 10));
-        QVERIFY(inCount(s.scaleValues[2], 10));
+        // Scope's vertical steps come as bytes too (its window clamps them).
+        QVERIFY(inCount(s.scaleValues[1], 256));
+        QVERIFY(inCount(s.scaleValues[2], 256));
         QVERIFY(inCount(s.leq.durationHour, 49));
         QVERIFY(inCount(s.leq.durationMinute, 60));
         QVERIFY(inCount(s.leq.durationSecond, 60));

@@ -19,6 +19,8 @@
 #include "screens/fft/ovkframefftsubsum.h"
 #include "screens/leq/ovkformleq.h"
 #include "screens/leq/ovkframeleq.h"
+#include "screens/meter/ovkformmeter.h"
+#include "screens/meter/ovkframemeter.h"
 #include "screens/modewindowstub.h"
 #include "screens/rt60/ovkformrt60.h"
 #include "screens/rt60/ovkformrt60setup.h"
@@ -334,6 +336,45 @@ inline State effects(const ovkFormMain& m) {
         out["Leq.sg"] = QStringLiteral("%1,%2,%3").arg(g->waveform()).arg(g->status()).arg(g->level());
         out["Leq.sgFreqText"] = f.lineEditSGFreq->text();
         out["Leq.panelWaveform"] = QString::number(leq->generatorPanel()->shownWaveform());
+    }
+    if (auto* meter = qobject_cast<ovkFormMeter*>(m.windowAt(WindowMeter))) {
+        const Ui_FormMeter& u = meter->form();
+        const GeneratorStrip* g = meter->generatorStrip();
+        out["Meter.peaks"] = QStringList{u.labelCh1PdB->text(), u.labelCh2PdB->text(),
+                                         u.labelCh1P2PdB->text(), u.labelCh2P2PdB->text()}
+                                 .join(QLatin1Char('|'));
+        out["Meter.phase"] = u.labelPhase->text();
+        out["Meter.setup"] = QStringLiteral("%1,%2,%3,%4,%5")
+                                 .arg(meter->inputSourceValue())
+                                 .arg(meter->unitValue())
+                                 .arg(meter->responseTimeValue())
+                                 .arg(meter->weightingValue())
+                                 .arg(meter->peakHoldTimeValue());
+        out["Meter.status"] = QStringLiteral("%1,%2,%3")
+                                  .arg(meter->rangeValue())
+                                  .arg(meter->isChannelEnabled(1))
+                                  .arg(meter->isChannelEnabled(2));
+        for (int ch = 1; ch <= 2; ++ch) {
+            const ovkFrameMeter* r = meter->readout(ch);
+            const Ui_FrameMeter& f = r->form();
+            // RMS text / decimals, unit, frequency, maximum, bar, range keys
+            out[QStringLiteral("Meter.ch%1").arg(ch)] =
+                QStringLiteral("%1/%2 %3 %4 max %5 bar %6 keys %7|%8")
+                    .arg(f.labelRms->text())
+                    .arg(r->decimalsCount())
+                    .arg(f.labelUnit->text(), f.labelFreq->text(), f.labelMaxRms->text())
+                    .arg(f.progressBar->value())
+                    .arg(f.pushButtondBRangeDown->text(), f.pushButtondBRangeUp->text());
+        }
+        out["Meter.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                              .arg(g->waveform())
+                              .arg(g->status())
+                              .arg(g->filterMode())
+                              .arg(g->frequency())
+                              .arg(g->level());
+        out["Meter.sgFreqText"] = u.lineEditSGFreq->text();
+        out["Meter.panelWaveform"] = QString::number(meter->generatorPanel()->shownWaveform());
+        out["Meter.running"] = QString::number(meter->isRunning());
     }
     out["Main.time"] = m.pushButtonTime->text();
     out["Main.active"] = QString::number(activeWindowIndex);

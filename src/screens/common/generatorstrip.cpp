@@ -86,8 +86,10 @@ void GeneratorStrip::openPanel(const QWidget* owner) {
 }
 
 void GeneratorStrip::toggleMute() {
-    sgStatus = 1 - sgStatus;
-    showStatus();
+    if (!config.muteWaitsForReport) {
+        sgStatus = 1 - sgStatus;
+        showStatus();
+    }
     if (config.statusWritesKey) writeKey("Status", sgStatus);
     if (panel != nullptr) panel->setStatusOff(sgStatus != 0);
     emit statusReported(sgStatus);
@@ -104,7 +106,7 @@ void GeneratorStrip::stepLevel(bool down) {
         sgLevel = std::clamp(sgLevel + (down ? 1 : -1), 0, last);
         showLevel();
         if (config.levelWritesSetup1) writeKey("Setup1", sgLevel);
-        if (panel != nullptr) panel->setLevel(sgLevel);
+        if (panelTakesLevel()) panel->setLevel(sgLevel);
         if (!config.levelSendsAtEnds) send(command);
     }
     emit regionTouched(7);
@@ -116,7 +118,7 @@ void GeneratorStrip::stepFrequency(bool down) {
     sgFrequency = step.index;
     if (step.changesText && ui.freqText != nullptr) ui.freqText->setText(step.text);
     if (step.key != nullptr) writeKey(step.key, sgFrequency);
-    if (panel != nullptr) panel->setFrequency(sgWaveform, sgFilterMode, sgFrequency);
+    if (panelTakesFrequency()) panel->setFrequency(sgWaveform, sgFilterMode, sgFrequency);
     emit regionTouched(7);
     send(down ? config.freqDown : config.freqUp);
 }
@@ -162,24 +164,11 @@ void GeneratorStrip::setState(int waveform, int status, int filterMode, int freq
     if (sgLevel != level) qDebug("generator level %d outside 0..%d, taken as %d", level, last, sgLevel);
 
     if (config.stateTakesPanelRows && panel != nullptr) {
-        // The panel's rows know the frequency the user last chose for its waveform.
-        panel->getFrequency(&sgFilterMode, &sgFrequency);
-        const FrequencyList f = frequencyListOf(sgWaveform, sgFilterMode, true);
-        const bool flatNoise = sgIsNoise(sgWaveform) && sgFilterMode == SgFilterFlat;
-        if (sgWaveform == SgSweep || flatNoise) {
-            ui.freqDown->hide();
-            ui.freqUp->hide();
-            ui.freqText->setFixedWidth(kFieldWide);
-            ui.freqText->setText(flatNoise ? QStringLiteral("Flat") : QString());
-        } else if (f.list.count > 0) {
-            ui.freqDown->show();
-            ui.freqUp->show();
-            ui.freqText->setFixedWidth(kFieldNarrow);
-            ui.freqText->setText(QString::fromLatin1(f.list.at(sgFrequency)));
-        }
+        takePanelFrequency();
+        showFrequency();
     }
     showLevel();
-    if (config.stateSetsPanelLevel && panel != nullptr) panel->setLevel(sgLevel);
+    if (config.stateSetsPanelLevel && panelTakesLevel()) panel->setLevel(sgLevel);
 }
 
 void GeneratorStrip::setOn(bool on) {
@@ -208,6 +197,83 @@ void GeneratorStrip::setFrequencyKeysVisible(int waveform) {
 }
 
 // ---- helpers ------------------------------------------------------------------------------
+
+bool GeneratorStrip::panelTakesLevel() const {
+    if (panel == nullptr) return false;
+    const int shown = panel->shownWaveform();
+    if (sgIsWaveform(shown) && sgLevelTables[shown].contains(sgLevel)) return true;
+    qDebug("generator panel shows waveform %d: level %d not handed to it", shown, sgLevel);
+    return false;
+}
+
+bool GeneratorStrip::panelTakesFrequency() const {
+    if (panel == nullptr) return false;
+    const int shown = panel->shownWaveform();
+    bool fits = true; // Sweep and flat noise select nothing: the panel only stores its rows
+    if (sgIsNoise(sgWaveform) && sgFilterFrequencyList(sgFilterMode).count > 0)
+        fits = sgIsNoise(shown) && panel->filterMode() == sgFilterMode &&
+               sgFilterFrequencyList(sgFilterMode).contains(sgFrequency);
+    else if (sgWaveform >= SgSine && sgWaveform <= SgPolarity)
+        fits = shown >= SgSine && shown <= SgPolarity &&
+               frequencyListOf(shown, 0, true).list.contains(sgFrequency);
+    if (!fits) qDebug("generator panel shows waveform %d: frequency %d not handed to it", shown, sgFrequency);
+    return fits;
+}
+
+void GeneratorStrip::takePanelFrequency() {
+    // The panel's rows know the frequency the user last chose; they stand for the reported
+    // waveform only where they are of its kind and inside its list (Sine, Triangle, Square and
+    // Polarity share the sixth-octave list, the noises the filter lists).
+    const int shown = panel->shownWaveform();
+    if (!sgIsWaveform(shown) || shown == SgSweep || sgWaveform == SgSweep) return;
+    int mode = sgFilterMode;
+    int index = sgFrequency;
+    panel->getFrequency(&mode, &index);
+    if (sgIsNoise(shown) != sgIsNoise(sgWaveform)) {
+        qDebug("generator panel shows waveform %d, the instrument %d: keeping frequency %d", shown,
+               sgWaveform, sgFrequency);
+        return;
+    }
+    if (sgIsNoise(sgWaveform)) {
+        if (!sgNoiseFilterModeList.contains(mode)) {
+            qDebug("generator panel filter mode %d out of range: keeping %d", mode, sgFilterMode);
+            return;
+        }
+        const SgNameList list = sgFilterFrequencyList(mode);
+        if (list.count > 0 && !list.contains(index)) {
+            qDebug("generator panel filter frequency %d out of range: keeping %d", index, sgFrequency);
+            return;
+        }
+        sgFilterMode = mode;
+        // Flat has no filter frequency: the reported index stays.
+        if (list.count > 0) sgFrequency = index;
+        return;
+    }
+    if (!frequencyListOf(sgWaveform, sgFilterMode, true).list.contains(index)) {
+        qDebug("generator panel frequency %d outside the list of waveform %d: keeping %d", index, sgWaveform,
+               sgFrequency);
+        return;
+    }
+    sgFrequency = index;
+}
+
+void GeneratorStrip::showFrequency() {
+    const bool noise = sgIsNoise(sgWaveform);
+    if (noise && sgFilterMode != SgFilterFlat && sgFilterFrequencyList(sgFilterMode).count == 0)
+        return; // no list and no name for that filter mode: the field stays as it is
+    const bool flatNoise = noise && sgFilterMode == SgFilterFlat;
+    const bool keys = sgWaveform != SgSweep && !flatNoise;
+    ui.freqDown->setVisible(keys);
+    ui.freqUp->setVisible(keys);
+    ui.freqText->setFixedWidth(keys ? kFieldNarrow : kFieldWide);
+    if (!keys) {
+        ui.freqText->setText(flatNoise ? QStringLiteral("Flat") : QString());
+        return;
+    }
+    const SgNameList list = frequencyListOf(sgWaveform, sgFilterMode, true).list;
+    if (!list.contains(sgFrequency)) qDebug("generator frequency %d has no name", sgFrequency);
+    ui.freqText->setText(QString::fromLatin1(list.at(sgFrequency)));
+}
 
 void GeneratorStrip::send(const StripCommand& command) {
     if (command.dataByte < 0)

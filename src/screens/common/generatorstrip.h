@@ -39,6 +39,9 @@ struct GeneratorStripConfig {
     bool stateSetsPanelLevel; // setState hands the level to the panel as well
     bool freqTextSetsWidth;   // the instrument's frequency text also sets the field's width
     const QString* muteIcons; // two pictures by status: 0 On, 1 Off
+    // Mute only sends and stores the status it shows: the instrument's status report switches
+    // it (the Scope screen).
+    bool muteWaitsForReport = false;
 };
 
 struct GeneratorStripWidgets {
@@ -114,6 +117,12 @@ class GeneratorStrip : public QObject {
 
   private:
     void send(const StripCommand& command);
+    // The panel's rows are those of the waveform it shows: a level or frequency is handed to it
+    // only where that row holds the entry, else the row would lose its choice and [SG] get -1.
+    bool panelTakesLevel() const;
+    bool panelTakesFrequency() const;
+    void takePanelFrequency();
+    void showFrequency();
     void showLevel();
     void showStatus();
     void writeKey(const char* key, int value);

@@ -7,7 +7,9 @@
 
 #include <vector>
 
-void sendLinkCommand(int mode, int code, const void* data, int n) {
+namespace {
+
+void sendRecord(int mode, int code, const void* data, int n, const int32_t* lengthField) {
     if (udpSocket == nullptr) {
         qDebug("command (%d,%d) not sent: no link", mode, code);
         return;
@@ -15,7 +17,18 @@ void sendLinkCommand(int mode, int code, const void* data, int n) {
     // One record for every command: commands are sent one at a time from the event loop.
     static _StreamData record;
     const int size = fillCommand(record, mode, code, data, n);
+    if (lengthField != nullptr) record.length = *lengthField;
     udpSocket->sendMessage(reinterpret_cast<unsigned char*>(&record), size);
+}
+
+} // namespace
+
+void sendLinkCommand(int mode, int code, const void* data, int n) {
+    sendRecord(mode, code, data, n, nullptr);
+}
+
+void sendLinkCommandWithLength(int mode, int code, const void* data, int n, int32_t lengthField) {
+    sendRecord(mode, code, data, n, &lengthField);
 }
 
 void sendLinkByte(int mode, int code, uint8_t byte) {

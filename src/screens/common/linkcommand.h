@@ -10,3 +10,6 @@ void sendLinkCommand(int mode, int code, const void* data = nullptr, int n = 0);
 void sendLinkByte(int mode, int code, uint8_t byte);
 // `count` values as little-endian int32, whatever the host's byte order.
 void sendLinkInts(int mode, int code, const int32_t* values, int count);
+// n data bytes under a header whose length field says `lengthField` instead of 16 + n: the
+// instrument expects 16 with the level meter readout's four keys, though 4 data bytes follow.
+void sendLinkCommandWithLength(int mode, int code, const void* data, int n, int32_t lengthField);

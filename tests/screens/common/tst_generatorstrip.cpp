@@ -27,6 +27,31 @@ const GeneratorStripConfig kRta{1,     96,    24,    13,    {36, 1}, {36, 2}, {3
 const GeneratorStripConfig kKeeping{2,    96,   64,   10,   {28, -1}, {29, -1}, {30, -1}, {31, -1},
                                     true, true, true, true, true,     false,    false,    sgMuteSmallIcons};
 
+// The measurement screens' strip (the level meter's codes): the level keys send also at the
+// ends of their list, the keys write their [SG] rows, the panel's rows give the frequency.
+const GeneratorStripConfig kMeter{5,    96,   41,   8,    {36, -1}, {37, -1}, {38, -1}, {39, -1},
+                                  true, true, true, true, true,     false,    false,    sgMuteIcons};
+// The same with a Mute that waits for the instrument's status report (the Scope screen).
+GeneratorStripConfig waitingMute() {
+    GeneratorStripConfig c{7,    96,   41,   16,   {36, -1}, {37, -1}, {38, -1}, {39, -1},
+                           true, true, true, true, true,     false,    false,    sgMuteSmallIcons};
+    c.muteWaitsForReport = true;
+    return c;
+}
+
+// The instrument's generator record: waveform, status, then the 26 rows (Sweep 6, Sine 3,
+// Triangle 3, Square 3, Polarity 3, Pink 4, White 4), each a 4-byte decimal field.
+QByteArray deviceRecord(int waveform, std::initializer_list<std::pair<int, int>> rows) {
+    int fields[28] = {waveform, 1,  0, 0, 0,  10, 0, 0, 2, 34, 7, 2, 10, 7,
+                      2,        10, 7, 2, 10, 7,  2, 7, 0, 0,  2, 7, 0,  0};
+    for (const auto& [slot, value] : rows)
+        fields[2 + slot] = value;
+    QByteArray out;
+    for (int v : fields)
+        out += QByteArray::number(v).leftJustified(4, '\0');
+    return out;
+}
+
 enum Action { LevelUp, LevelDown, FreqUp, FreqDown, Mute };
 
 // A window's strip widgets, its settings store on a fresh copy of the RTA defaults, its panel.
@@ -295,6 +320,125 @@ class TstGeneratorStrip : public QObject {
         QVERIFY(!f.panel->isVisible());
         QVERIFY(f.strip->pollPanel());
         QCOMPARE(commandsOf(f.probe.take()), QList<Cmd>{});
+    }
+
+    // The measurement screens' level keys send their code even where the level cannot move.
+    void meterLevelKeysSendAtTheEnds_data() {
+        QTest::addColumn<int>("waveform");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("after");
+        QTest::newRow("sine up at 0") << 1 << 0 << LevelUp << 36 << 0;
+        QTest::newRow("sine down at 44") << 1 << 44 << LevelDown << 37 << 44;
+        QTest::newRow("triangle down at 40") << 2 << 40 << LevelDown << 37 << 40;
+        QTest::newRow("square up from 3") << 3 << 3 << LevelUp << 36 << 2;
+        QTest::newRow("white down from 43") << 6 << 43 << LevelDown << 37 << 44;
+    }
+    void meterLevelKeysSendAtTheEnds() {
+        QFETCH(int, waveform);
+        QFETCH(int, level);
+        QFETCH(Action, action);
+        QFETCH(int, code);
+        QFETCH(int, after);
+        StripFixture f(kMeter);
+        f.strip->setState(waveform, 1, 0, 0, level);
+        act(*f.strip, action);
+        QCOMPARE(commandsOf(f.probe.take()), QList<Cmd>{cmd(5, code)});
+        QCOMPARE(f.strip->level(), after);
+        QCOMPARE(f.key("Setup1"), after != level ? after : 2); // written only when it moved
+    }
+
+    // The reported frequency gives way to the panel's rows where they are of the reported
+    // waveform's kind and inside its list; otherwise the packet's own index stands.
+    void stateTakesThePanelRowsWhereTheyFit_data() {
+        QTest::addColumn<QByteArray>("panel");  // the record the panel shows
+        QTest::addColumn<QList<int>>("packet"); // waveform, filter mode, frequency
+        QTest::addColumn<QString>("kept");      // filter mode, frequency after the report
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("keys"); // frequency keys shown
+        QTest::newRow("sine rows for a sine") << deviceRecord(1, {{7, 40}}) << QList<int>{1, 0, 10} << "0,40"
+                                              << "2.0 KHz" << true;
+        QTest::newRow("sine rows for a triangle: one sixth-octave list")
+            << deviceRecord(1, {{7, 40}}) << QList<int>{2, 0, 5} << "0,40"
+            << "2.0 KHz" << true;
+        QTest::newRow("sine rows outside the polarity list")
+            << deviceRecord(1, {{7, 50}}) << QList<int>{4, 0, 5} << "0,5"
+            << "35.5 Hz" << true;
+        QTest::newRow("noise rows for a sine")
+            << deviceRecord(5, {{20, 1}, {21, 20}}) << QList<int>{1, 0, 10} << "0,10"
+            << "63 Hz" << true;
+        QTest::newRow("sine rows for a noise") << deviceRecord(1, {{7, 40}}) << QList<int>{5, 1, 3} << "1,3"
+                                               << "40 Hz" << true;
+        QTest::newRow("white rows for a pink")
+            << deviceRecord(6, {{24, 2}, {25, 4}}) << QList<int>{5, 1, 3} << "2,4"
+            << "500 Hz" << true;
+        QTest::newRow("flat white rows for a pink")
+            << deviceRecord(6, {{24, 0}}) << QList<int>{5, 1, 3} << "0,3"
+            << "Flat" << false;
+        QTest::newRow("a sweep panel leaves the report")
+            << deviceRecord(0, {}) << QList<int>{3, 0, 7} << "0,7"
+            << "45 Hz" << true;
+        QTest::newRow("a sweep report") << deviceRecord(1, {{7, 40}}) << QList<int>{0, 0, 7} << "0,7"
+                                        << "" << false;
+    }
+    void stateTakesThePanelRowsWhereTheyFit() {
+        QFETCH(QByteArray, panel);
+        QFETCH(QList<int>, packet);
+        QFETCH(QString, kept);
+        QFETCH(QString, text);
+        QFETCH(bool, keys);
+        StripFixture f(kMeter);
+        f.panel->applyDeviceSettings(panel.constData());
+        f.strip->setState(packet[0], 1, packet[1], packet[2], 2);
+        QCOMPARE(QStringLiteral("%1,%2").arg(f.strip->filterMode()).arg(f.strip->frequency()), kept);
+        QCOMPARE(f.w.freqText->text(), text);
+        QCOMPARE(!f.w.freqUp->isHidden(), keys);
+        QCOMPARE(f.w.freqText->width(), keys ? 50 : 84);
+    }
+
+    // Keys never hand the panel an entry its shown rows do not hold: the row would lose its
+    // choice, [SG] would get -1 and the panel's next Ok would send it.
+    void thePanelOnlyTakesEntriesItsRowsHold() {
+        StripFixture f(kMeter);
+        f.strip->setState(1, 1, 0, 50, 43);                            // Sine 18.0 KHz, -39 dBu
+        f.panel->applyDeviceSettings(deviceRecord(2, {}).constData()); // then Triangle: 41 levels
+        const SgSettings before = f.panel->currentSettings();
+        const int level = f.key("TriangleSetup1");
+        const int frequency = f.key("TriangleSetup2");
+        f.strip->stepFrequency(false); // 51: beyond the Triangle list
+        f.strip->stepLevel(true);      // 44: beyond the Triangle levels
+        QCOMPARE(f.panel->currentSettings(), before);
+        QCOMPARE(f.key("TriangleSetup1"), level);
+        QCOMPARE(f.key("TriangleSetup2"), frequency);
+        QCOMPARE(f.key("Setup2"), 51); // the strip's own keys still follow
+        QCOMPARE(f.key("Setup1"), 44);
+        // A Triangle report: the panel's Triangle rows hold every step.
+        f.strip->setState(2, 1, 0, 5, 3);
+        f.strip->stepFrequency(false);
+        f.strip->stepLevel(false);
+        QCOMPARE(f.panel->currentSettings().Setup2, f.strip->frequency());
+        QCOMPARE(f.panel->currentSettings().Setup1, f.strip->level());
+    }
+
+    void muteThatWaitsForTheReport() {
+        StripFixture f(waitingMute());
+        f.strip->setState(1, 1, 0, 34, 2);
+        QSignalSpy status(f.strip.get(), &GeneratorStrip::statusReported);
+        QSignalSpy regions(f.strip.get(), &GeneratorStrip::regionTouched);
+        const QImage off = f.w.mute->palette().brush(f.w.mute->backgroundRole()).texture().toImage();
+        f.strip->toggleMute();
+        QCOMPARE(commandsOf(f.probe.take()), QList<Cmd>{cmd(7, 16)});
+        QCOMPARE(f.strip->status(), 1);
+        QCOMPARE(f.w.mute->palette().brush(f.w.mute->backgroundRole()).texture().toImage(), off);
+        QCOMPARE(f.key("Status"), 1);
+        QCOMPARE(f.panel->isStatusOff(), 1);
+        QCOMPARE(status.size(), 1);
+        QCOMPARE(regions.size(), 1);
+        QCOMPARE(regions.at(0).at(0).toInt(), 6);
+        f.strip->setOn(true); // the instrument's report
+        QCOMPARE(f.strip->status(), 0);
+        QVERIFY(f.w.mute->palette().brush(f.w.mute->backgroundRole()).texture().toImage() != off);
     }
 
     void sweepHidesTheFrequencyKeys() {

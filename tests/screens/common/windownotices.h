@@ -1,6 +1,6 @@
 #pragma once
-// Every notice a window under test gives the main window, oldest first: hand Notices::record to
-// the window as its notice function.
+// Every notice a screen window gives the main window, oldest first: the window tests set
+// Notices::record as the window's notice function.
 
 #include "widgets/windowcallback.h"
 
@@ -13,6 +13,12 @@ struct Notices {
         QList<int> out;
         for (const WindowCallbackData& d : list)
             if (d.kind == 1) out << d.region;
+        return out;
+    }
+    static QList<int> kinds() {
+        QList<int> out;
+        for (const WindowCallbackData& d : list)
+            out << d.kind;
         return out;
     }
     static const WindowCallbackData* lastOfKind(int kind) {
