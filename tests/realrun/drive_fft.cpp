@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -18,24 +19,24 @@ const QPoint kFftButton(146, 68);
 const QPoint kReturn(341, 11);
 const QPoint kSetup(384, 107), kSubSum(446, 127), kRangeDown(364, 147), kPage2(325, 144);
 const QPoint kSetupClose(320, 194);
+const QRect kSetupTitle(60, 66, 60, 6); // left of the dialog's title text
 const QRect kCh1Graph(27, 24, 320, 112), kCh2Graph(27, 150, 320, 112), kTallGraph(27, 24, 320, 228);
 
 // A spectrum of 320 columns: a noise floor and a few peaks, `scale` pixels at the highest.
-QByteArray spectrum(int phase, int scale, const char* caption)
-{
+QByteArray spectrum(int phase, int scale, const char* caption) {
     QByteArray data(1300, '\0');
     for (int i = 0; i < 320; ++i) {
         double h = 8 + 6 * std::sin((i * 13 + phase * 7) % 97);
         for (int peak : {21, 64, 150, 233})
-            h += (scale - 20) * std::exp(-std::pow((i - peak - (phase % 3)) / 3.0, 2)) * (peak == 21 ? 1 : 0.6);
+            h += (scale - 20) * std::exp(-std::pow((i - peak - (phase % 3)) / 3.0, 2)) *
+                 (peak == 21 ? 1 : 0.6);
         writeLe32(reinterpret_cast<unsigned char*>(data.data()) + 4 * i, int(std::max(0.0, h)));
     }
     qstrncpy(data.data() + 1280, caption, 20);
     return data;
 }
 
-QByteArray readouts()
-{
+QByteArray readouts() {
     QByteArray data(60, '\0');
     const char* texts[6] = {"-12.3", "-25.0", "1000.0", "3000.0", "12.7", "1000.0"};
     for (int i = 0; i < 6; ++i)
@@ -50,8 +51,7 @@ class DriveFft : public QObject {
 
     FakeInstrument* inst = nullptr;
 
-    void stream(int packets)
-    {
+    void stream(int packets) {
         for (int i = 0; i < packets; ++i) {
             inst->sendPacket(2, 4, spectrum(i, 100, "-12.3dB / 1000.0Hz"));
             inst->sendPacket(2, 5, spectrum(i + 5, 70, "<b>-25.0dB</b>"));
@@ -60,28 +60,31 @@ class DriveFft : public QObject {
         }
         QTest::qWait(300);
     }
-    bool clickAndSee(const QString& win, const QPoint& at, int mode, int code)
-    {
+    bool clickAndSee(const QString& win, const QPoint& at, int mode, int code) {
         inst->frames.clear();
         return Xdo::click(win, at.x(), at.y()) &&
                QTest::qWaitFor([&] { return !inst->framesOf(mode, code).isEmpty(); }, 3000);
     }
 
-private slots:
-    void liveScreen()
-    {
+  private slots:
+    void liveScreen() {
         inst = makeNamespaceInstrument(this);
         PanelRun panel;
         QTemporaryDir work; // the program keeps its settings files in "Param" there
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("Param")));
         const QString win = panel.startConnected(inst, work.path());
         QVERIFY(!win.isEmpty());
+        // The instrument never falls silent for long: the program takes six silent seconds for a
+        // lost link, and the screen grabs that wait for the setup dialog may take that long.
+        QTimer talk;
+        connect(&talk, &QTimer::timeout, this, [this] { inst->sendPacket(2, 7, readouts()); });
+        talk.start(500);
 
         // From the menu: the program asks for FFT, the instrument reports and enters it.
         QVERIFY(clickAndSee(win, kFftButton, 2, 1));
         inst->sendPacket(2, 6, FakeInstrument::le32({0, 0, 0, 1, 1, 5, 0, 0})); // peak hold "continue"
-        inst->sendPacket(2, 8, FakeInstrument::le32({0, 0}) + QByteArray("\1\1", 2) +
-                                   FakeInstrument::le32({0, 21, 64}));
+        inst->sendPacket(
+            2, 8, FakeInstrument::le32({0, 0}) + QByteArray("\1\1", 2) + FakeInstrument::le32({0, 21, 64}));
         inst->sendPacket(2, 2);
         QTest::qWait(500);
 
@@ -110,14 +113,21 @@ private slots:
         QVERIFY(clickAndSee(win, kReturn, 0, 1));
         QTest::qWait(300);
 
-        // The setup dialog opens over the screen; Close sends nothing.
+        // The setup dialog opens over the screen; Close sends nothing. Its light grey title strip
+        // stands where the screen behind it is mostly dark.
+        auto dialogShown = [&] {
+            const QImage screen = Xdo::grab(QString::number(0)).copy(Xdo::geometry(win));
+            return lightPixels(screen, kSetupTitle) > kSetupTitle.width() * kSetupTitle.height() / 2;
+        };
         QVERIFY(Xdo::click(win, kSetup.x(), kSetup.y()));
-        QTest::qWait(500);
+        QVERIFY(QTest::qWaitFor(dialogShown, 5000));
+        QTest::qWait(200);
         const QRect frame = Xdo::geometry(win);
         Xdo::grab(QString::number(0)).copy(frame).save(QDir::current().filePath("realrun-fft-setup.png"));
         inst->frames.clear();
         QVERIFY(Xdo::click(win, kSetupClose.x(), kSetupClose.y()));
-        QTest::qWait(300);
+        QVERIFY(QTest::qWaitFor([&] { return !dialogShown(); }, 5000));
+        QTest::qWait(300); // a tick of the window's poll
         QVERIFY(inst->framesOf(2, 6).isEmpty());
 
         // Return leaves the screen: its keys reach the settings file.
