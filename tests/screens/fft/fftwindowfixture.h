@@ -4,6 +4,7 @@
 // its own with a fresh "Param/Fft_Setup.ini", and the fake instrument on loopback.
 
 #include "../common/linkprobe.h"
+#include "../common/windownotices.h"
 
 #include "link/packetbuffers.h"
 #include "screens/fft/fftcolumns.h"
@@ -19,23 +20,6 @@
 
 #include <algorithm>
 #include <cstring>
-
-// Every notice the window gives the main window, oldest first.
-struct FftNotices {
-    static inline QList<WindowCallbackData> list;
-    static void record(WindowCallbackData d) { list << d; }
-    static QList<int> regions() {
-        QList<int> out;
-        for (const WindowCallbackData& d : list)
-            if (d.kind == 1) out << d.region;
-        return out;
-    }
-    static const WindowCallbackData* lastOfKind(int kind) {
-        for (int i = int(list.size()) - 1; i >= 0; --i)
-            if (list[i].kind == kind) return &list[i];
-        return nullptr;
-    }
-};
 
 // What the opener hands the window, as the main window kept it from packets 6, 8 and 15.
 struct FftOpenerState {
@@ -71,14 +55,14 @@ struct FftFixture {
             *b = new QPushButton(&main);
         title = new QLabel(&main);
         w = new ovkFormFft(&main, {}, topBar, title);
-        w->setWindowCallback(&FftNotices::record);
+        w->setWindowCallback(&Notices::record);
         w->initialize();
         w->setSDStatus(1);
         w->setGeometry(0, 22, 480, 249);
         main.show();
         open(state);
         probe.take();
-        FftNotices::list.clear();
+        Notices::list.clear();
     }
     ~FftFixture() {
         delete w;

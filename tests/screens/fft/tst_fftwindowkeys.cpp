@@ -85,15 +85,15 @@ class TstFftWindowKeys : public QObject {
         QFETCH(int, region);
         FftFixture f;
         if (runningFirst) f.w->setRunning(true);
-        FftNotices::list.clear();
+        Notices::list.clear();
         QPushButton* button = f.key(key.toLatin1().constData());
         QVERIFY(button != nullptr);
         button->click();
         QCOMPARE(commandsOf(f.probe.take()), sent);
         if (region != 0)
-            QVERIFY(FftNotices::regions().contains(region));
+            QVERIFY(Notices::regions().contains(region));
         else
-            QVERIFY(FftNotices::regions().isEmpty());
+            QVERIFY(Notices::regions().isEmpty());
     }
 
     // A press on a channel graph sends (2, 100): 24 bytes, the column the press gives and the
@@ -130,7 +130,7 @@ class TstFftWindowKeys : public QObject {
         f.ui().pushButtonOp->click();
         QVERIFY(f.w->isRunning());
         QCOMPARE(pictureOf(f.ui().pushButtonOp), picture("013.bmp"));
-        const WindowCallbackData* run = FftNotices::lastOfKind(0);
+        const WindowCallbackData* run = Notices::lastOfKind(0);
         QVERIFY(run != nullptr);
         QCOMPARE(run->runState, 1);
         f.ui().pushButtonOp->click();
@@ -251,9 +251,9 @@ class TstFftWindowKeys : public QObject {
     void pageKeyRegionFollowsTheChannelShown() {
         FftFixture f;
         f.w->toggleCh1(); // channel 2 alone
-        FftNotices::list.clear();
+        Notices::list.clear();
         f.ui().pushButtonXPage2->click();
-        QCOMPARE(FftNotices::regions(), QList<int>{4});
+        QCOMPARE(Notices::regions(), QList<int>{4});
     }
 
     // Sub/Sum shows the subtract/sum view; Return goes back to view 0, then leaves (-1).
@@ -338,7 +338,7 @@ class TstFftWindowKeys : public QObject {
         f.w->toggleCh2();
         QCOMPARE(f.w->channelGraph(1)->geometry(), QRect(0, 0, 322, 112));
         QVERIFY(f.w->channelGraph(2)->isActive());
-        QCOMPARE(FftNotices::regions(), (QList<int>{5, 5}));
+        QCOMPARE(Notices::regions(), (QList<int>{5, 5}));
     }
 
     void bothChannelsHiddenKeepTheEmptyFrames() {

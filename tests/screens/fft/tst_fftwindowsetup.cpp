@@ -60,7 +60,7 @@ class TstFftWindowSetup : public QObject {
         QCOMPARE(d->comboBoxFreqRange->currentIndex(), 12);
         QCOMPARE(d->comboBoxFreqRange->currentText(), QStringLiteral("46.9~20.0KHz"));
         QCOMPARE(d->comboBoxUnit->currentText(), QStringLiteral("Volt"));
-        QCOMPARE(FftNotices::regions(), QList<int>{5});
+        QCOMPARE(Notices::regions(), QList<int>{5});
 
         d->comboBoxFreqRange->setCurrentIndex(0); // "0.2~78.2Hz"
         d->comboBoxResTime->setCurrentIndex(2);
