@@ -122,15 +122,15 @@ inline constexpr int kPolarityStates = 7;
 inline constexpr int kClipStates = 6;
 inline constexpr int kSdStateFirst = 1; // 1 no card, 2 present, 3 removed
 inline constexpr int kSdStateLast = 3;
-inline constexpr int kSgStatuses = 2;
 } // namespace reportlimits
 
 constexpr bool inCount(int value, int count) {
     return value >= 0 && value < count;
 }
 
-// The generator state {waveform, status, sub-type, frequency index, level index} as one
-// record: the level and frequency lists depend on the waveform (and a noise's filter mode).
-bool sgStateValid(const int32_t state[kSgStateCount]);
+// Takes a reported generator state {waveform, status, sub-type, frequency index, level index}
+// into `kept` value by value (generator/sgstate.h): a bad level or frequency is unknown (-1)
+// without costing the waveform or the status. False when any value was not taken as reported.
+bool takeSgState(const int32_t reported[kSgStateCount], int32_t kept[kSgStateCount]);
 // A band byte of the instrument: 0..61 a band, 255 none. Taken as the band or -1; false else.
 bool takeCursorBand(int value, int32_t* band);

@@ -9,6 +9,7 @@
 #include "link/packetbuffers.h"
 #include "app/packetdispatch.h"
 #include "app/packetreader.h"
+#include "generator/sgstate.h"
 #include "screens/leq/ovkformleq.h"
 #include "screens/meter/ovkformmeter.h"
 #include "screens/phase/ovkformphase.h"
@@ -341,8 +342,7 @@ void PacketDispatch::handleScopePacket(const PacketReader& p) {
         break;
     case ScopeReportSgStatus:
         if (!p.need(1)) return;
-        if (!keepChoice(p, state.sgState[SgStateStatus], p.byteAt(0), kSgStatuses, "generator status"))
-            return;
+        state.sgState[SgStateStatus] = sgStatusOf(p.byteAt(0)); // any status but 0 is Off
         if (w) w->setSGOn(state.sgState[SgStateStatus] == 0);
         break;
     case ScopeReportSgDeviceSettings:
@@ -458,8 +458,8 @@ void PacketDispatch::handleLeqPacket(const PacketReader& p) {
     case LeqReportSgStatus:
         // Only 0 is On: any other status is the generator Off, kept as such.
         if (!p.need(1)) return;
-        state.sgState[SgStateStatus] = p.byteAt(0) == 0 ? 0 : 1;
-        if (w) w->setSGOn(p.byteAt(0) == 0);
+        state.sgState[SgStateStatus] = sgStatusOf(p.byteAt(0));
+        if (w) w->setSGOn(state.sgState[SgStateStatus] == 0);
         break;
     case LeqReportSgDeviceSettings:
         passSgDeviceSettings(p, w);

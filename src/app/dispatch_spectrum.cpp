@@ -26,7 +26,8 @@ constexpr int kReadoutSize = kReadoutTextSize;
 constexpr int kRtaBarBytes = 4 * kRtaBandCount;
 constexpr int kRtaCaptionAt = kRtaBarBytes;
 constexpr int kRtaPeakHoldAt = kRtaCaptionAt + kCaptionSize;
-// The subtract/sum packet's two captions: the first field ends where the second begins.
+// The subtract/sum packet's two captions, each up to its NUL or 20 characters: the first may
+// run on over the second.
 constexpr int kRtaSubSumCaption2At = kRtaCaptionAt + 4;
 
 // FFT column packets: 320 int32 heights, then a 20-byte caption.
@@ -146,7 +147,7 @@ void PacketDispatch::handleRtaPacket(const PacketReader& p) {
         if (!p.need(kRtaBarBytes)) return;
         takeHeights(p, rtaCh1Bars, kRtaBandCount);
         if (!w) return;
-        w->setCh1Caption(EndedText(p, kRtaCaptionAt, kRtaSubSumCaption2At - kRtaCaptionAt).text);
+        w->setCh1Caption(EndedText(p, kRtaCaptionAt, kCaptionSize).text);
         w->setCh2Caption(EndedText(p, kRtaSubSumCaption2At, kCaptionSize).text);
         w->paintChannels(3);
         w->update();

@@ -122,17 +122,23 @@ void TstDispatch::packets_data() {
         {"Main.batteryDialog=shown", "Main.autoPower=2"});
     row("17/81 while the dialog is open refills it", {P(17, 81, le32({2}))}, P(17, 81, le32({4})), {},
         {"Main.autoPower=4"});
-    row("17/81 index 6 out of range: the dialog keeps its own", none, P(17, 81, le32({6})), {},
-        {"Main.batteryDialog=shown", "Main.autoPower=5"});
+    row("17/81 index 6 stands as reported", none, P(17, 81, le32({6})), {},
+        {"Main.batteryDialog=shown", "Main.autoPower=6"});
     row("17/81 without data", none, P(17, 81), {}, {});
     row("17/85 opens the display dialog", none, P(17, 85, le32({3, 80})), {},
         {"Main.displayDialog=shown", "Main.display=3,80"});
-    row("17/85 backlight 6 and brightness 101 out of range", none, P(17, 85, le32({6, 101})), {},
-        {"Main.displayDialog=shown", "Main.display=0,100"});
+    row("17/85 backlight 6 and brightness 101 stand as reported", none, P(17, 85, le32({6, 101})), {},
+        {"Main.displayDialog=shown", "Main.display=6,101"});
     row("17/85 too short", none, P(17, 85, bytes({3})), {}, {});
-    row("17/89 opens the status dialog", none, P(17, 89, le32({40}) + field("1.0", 10) + zeros(100)), {},
-        {"Main.statusDialog=shown"});
-    row("17/89 too short", none, P(17, 89, le32({40}) + field("1.0", 10) + zeros(99)), {}, {});
+    row("17/89 opens the status dialog", none,
+        P(17, 89, le32({40}) + field("1.0", 10) + field("2.1", 10) + zeros(80) + "ABCDEFGHIJ"), {},
+        {"Main.statusDialog=shown", "Main.status=40|1.0|2.1|||||||||ABCDEFGHIJ"});
+    row("17/89 a short report opens with what arrived", none,
+        P(17, 89, le32({40}) + field("1.0", 10) + field("2.1", 10) + "3."), {},
+        {"Main.statusDialog=shown", "Main.status=40|1.0|2.1|3.||||||||"});
+    row("17/89 the memory use alone", none, P(17, 89, bytes({55})), {},
+        {"Main.statusDialog=shown", "Main.status=55|||||||||||"});
+    row("17/89 without data", none, P(17, 89), {}, {});
     row("17/99 unknown code", none, P(17, 99, le32({1})), {}, {});
     row("16/2 enters FFT without starting the captions over",
         {open(2), P(2, 4, heights(320, 1) + field("old", 20))}, P(16, 2), {}, {});
@@ -202,13 +208,30 @@ void TstDispatch::packets_data() {
         {"RTA.sgFreqText=ABCDEFGHIJKLMNOPQRST"});
     row("1/14 a text cut off", rta, P(1, 14, "1.25"), {}, {});
     row("1/15 generator state", rta, P(1, 15, le32({3, 0, 0, 20, 10})), {"sgState=3,0,0,20,10"},
-        {"RTA.sg=3,0,0,20,10"});
-    row("1/15 a level outside the waveform's list", rta, P(1, 15, le32({2, 0, 0, 10, 41})), {}, {});
-    row("1/15 a noise frequency outside its filter's list", rta, P(1, 15, le32({5, 1, 2, 10, 3})), {}, {});
-    row("1/15 waveform 7", rta, P(1, 15, le32({7, 1, 0, 0, 0})), {}, {});
+        {"RTA.sg=3,0,0,20,10", "RTA.sgLevelText=-6 dBu"});
+    // Each value on its own: a bad one is unknown (-1) and never costs the others.
+    row("1/15 On with a level outside the waveform's list: On is shown, the level is not", rta,
+        P(1, 15, le32({2, 0, 0, 10, 41})), {"sgState=2,0,0,10,-1"},
+        {"RTA.sg=2,0,0,10,-1", "RTA.sgLevelText="});
+    row("1/15 a Triangle frequency past its list is clamped", rta, P(1, 15, le32({2, 0, 0, 57, 5})),
+        {"sgState=2,0,0,40,5"}, {"RTA.sg=2,0,0,40,5", "RTA.sgLevelText=-5 dBu"});
+    row("1/15 a noise frequency past its filter's list is clamped", rta, P(1, 15, le32({5, 1, 2, 10, 3})),
+        {"sgState=5,1,2,9,3"}, {"RTA.sg=5,1,2,9,3", "RTA.sgLevelText=-3 dBu"});
+    row("1/15 a Sine frequency outside its list is unknown", rta, P(1, 15, le32({1, 0, 0, 61, 2})),
+        {"sgState=1,0,0,-1,2"}, {"RTA.sg=1,0,0,-1,2", "RTA.sgLevelText=2 dBu"});
+    row("1/15 status 3 is Off", rta, P(1, 15, le32({1, 3, 0, 34, 2})), {"sgState=1,1,0,34,2"},
+        {"RTA.sg=1,1,0,34,2", "RTA.sgLevelText=2 dBu"});
+    row("1/15 waveform 7 keeps the waveform; its level and frequency are unknown", rta,
+        P(1, 15, le32({7, 0, 0, 0, 0})), {"sgState=0,0,0,-1,-1"}, {"RTA.sg=0,0,0,-1,-1", "RTA.sgLevelText="});
+    row("1/15 too short", rta, P(1, 15, le32({3, 0, 0, 20})), {}, {});
     row("1/23 subtract/sum bars and both captions", rtaShown,
         P(1, 23, heights(62, 20) + "ABCDEFGH" + zeros(16)), {"rtaCh1Bars=20..81 sum 3131"},
-        {"RTA.bar1=92", "RTA.bar2=112", "RTA.caption1=ABCD", "RTA.caption2=EFGH"});
+        {"RTA.bar1=92", "RTA.bar2=112", "RTA.caption1=ABCDEFGH", "RTA.caption2=EFGH"});
+    row("1/23 the channel-1 caption runs to its NUL or 20 characters", rta,
+        P(1, 23, heights(62, 20) + "ABCDEFGHIJKLMNOPQRSTUVWX"), {"rtaCh1Bars=20..81 sum 3131"},
+        {"RTA.caption1=ABCDEFGHIJKLMNOPQRST", "RTA.caption2=EFGHIJKLMNOPQRSTUVWX"});
+    row("1/23 the captions end with the bytes that arrived", rta, P(1, 23, heights(62, 20) + "ABCDEF"),
+        {"rtaCh1Bars=20..81 sum 3131"}, {"RTA.caption1=ABCDEF", "RTA.caption2=EF"});
     row("1/23 without the window only the bars", none, P(1, 23, heights(62, 20)),
         {"rtaCh1Bars=20..81 sum 3131"}, {});
     row("1/23 too short", rta, P(1, 23, heights(61, 20)), {}, {});
@@ -220,7 +243,8 @@ void TstDispatch::packets_data() {
         {"fileNameList=A_RTA.txt|B_RTA.txt|ABCDEFGHIJKL"}, {"RTA.fileListReceived=1"});
     row("1/40 only the names that arrived", rta, P(1, 40, fileList(120, 0, {"A", "B"}) + "CDE"),
         {"fileNameList=A|B"}, {"RTA.fileListReceived=1"});
-    row("1/40 kind 3 names no table", rta, P(1, 40, fileList(1, 3, {"A"})), {}, {});
+    row("1/40 kind 3 empties the list and fills no table", {open(1), P(1, 40, fileList(1, 1, {"OLD"}))},
+        P(1, 40, fileList(1, 3, {"A"})), {"fileNameList="}, {});
     row("1/40 too short for its kind", rta, P(1, 40, bytes({1})), {}, {});
     row("1/40 without the window: the names are kept", none, P(1, 40, fileList(1, 0, {"A"})),
         {"fileNameList=A"}, {});
@@ -329,7 +353,9 @@ void TstDispatch::packets_data() {
         {rt60Kept.arg(4).arg(0).arg(0).arg(0).arg(3)}, {});
     row("3/15 generator state", rt60, P(3, 15, le32({4, 1, 0, 20, 40})), {"sgState=4,1,0,20,40"},
         {"RT60.sg=4,1,0,20,40", "RT60.sgFreqText=200 Hz"});
-    row("3/15 a Polarity frequency outside its 21", rt60, P(3, 15, le32({4, 1, 0, 21, 0})), {}, {});
+    row("3/15 a Polarity frequency outside its 21 is unknown, never the older one",
+        {open(3), P(3, 15, le32({4, 1, 0, 20, 40}))}, P(3, 15, le32({4, 1, 0, 21, 0})),
+        {"sgState=4,1,0,-1,0"}, {"RT60.sg=4,1,0,-1,0", "RT60.sgFreqText="});
     row("3/19 result texts, right level first", rt60,
         P(3, 19,
           le32({2}) + field("L1", 8) + field("R1", 8) + field("L2", 8) + field("R2", 8) + field("0.52s", 8) +
@@ -569,7 +595,8 @@ void TstDispatch::packets_data() {
         {"sgState=1,0,0,34,2"}, {"Scope.setSGOn(1)"});
     row("7/67 status 1 switches off", scope, P(7, 67, le32({1})), {"sgState=0,1,0,0,0"},
         {"Scope.setSGOn(0)"});
-    row("7/67 status 2 out of range", scope, P(7, 67, le32({2})), {}, {});
+    row("7/67 any other status is Off", {open(7), P(7, 67, le32({0}))}, P(7, 67, le32({2})),
+        {"sgState=0,1,0,0,0"}, {"Scope.setSGOn(0)"});
     row("7/97 generator record", scope, P(7, 97, sgRecord("4")), {}, {"Scope.applySGDeviceSettings(\"4\")"});
     row("7/254 channel-2 trace", scope, P(7, 254, traceBytes()), {}, {"Scope.setTrace(1,0,63)"});
     row("7/255 channel-1 trace", scope, P(7, 255, traceBytes()), {}, {"Scope.setTrace(0,0,63)"});

@@ -5,6 +5,7 @@
 #include "tst_dispatchrig.h"
 
 #include "calibration/ovkformcalfactory.h"
+#include "generator/sgstate.h"
 #include "screens/common/screenregions.h"
 #include "screens/rt60/ovkframert60.h"
 #include "settings/inifile.h"
@@ -693,7 +694,15 @@ class TstDispatchOpeners : public QObject {
         QVERIFY(inCount(s.leq.durationSecond, 60));
         QVERIFY(inCount(s.leq.weighting, 4));
         QVERIFY(inCount(s.leq.rangeIndex, 9));
-        QVERIFY(sgStateValid(s.sgState));
+        // The generator state: a waveform and a status of their lists, a frequency and a level
+        // of their waveform's lists or unknown (-1).
+        const int32_t* g = s.sgState;
+        QVERIFY(inCount(g[SgStateWaveform], 7));
+        QVERIFY(inCount(g[SgStateStatus], 2));
+        QVERIFY(g[SgStateLevel] == -1 ||
+                sgCheckedLevel(g[SgStateWaveform], g[SgStateLevel]) == g[SgStateLevel]);
+        QVERIFY(g[SgStateFrequency] == -1 || sgCheckedFrequency(g[SgStateWaveform], g[SgStateSubType],
+                                                                g[SgStateFrequency]) == g[SgStateFrequency]);
         QVERIFY(s.memoryIndex >= -1 && s.memoryIndex < 10);
         QVERIFY(r.w->sdCardState >= 1 && r.w->sdCardState <= 3);
         QVERIFY(rtaReadoutBands[0] == 255 || inCount(rtaReadoutBands[0], kRtaBandCount));

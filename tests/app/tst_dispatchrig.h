@@ -305,6 +305,7 @@ inline State effects(const ovkFormMain& m) {
                             .arg(g->frequency())
                             .arg(g->level());
         out["RTA.sgFreqText"] = rta->form().lineEditSGFreq->text();
+        out["RTA.sgLevelText"] = rta->form().lineEditSGdB->text();
         out["RTA.running"] = QString::number(rta->isRunning());
         out["RTA.fileListReceived"] = QString::number(rta->fileListReceived);
         out["RTA.sd"] = QString::number(rta->sdStatus());
@@ -387,6 +388,12 @@ inline State effects(const ovkFormMain& m) {
         out["Main.autoPower"] = QString::number(batt->autoPowerIndex);
     if (const ovkFrameSysDisplay* display = menu.displayDialog())
         out["Main.display"] = QStringLiteral("%1,%2").arg(display->backlightIndex).arg(display->brightness);
+    if (const ovkFrameSysStatus* status = menu.statusDialog()) {
+        QStringList versions{QString::number(status->progressBarMem->value()), status->labelVersion->text()};
+        for (int n = 1; n <= kStatusDspCount; ++n)
+            versions << status->dspVersionLabel(n)->text();
+        out["Main.status"] = versions.join(QLatin1Char('|'));
+    }
     return out;
 }
 
