@@ -202,9 +202,10 @@ void PacketDispatch::handleFftPacket(const PacketReader& p) {
         if (!p.need(32)) return;
         keepChoice(p, state.setupValues[0], p.byteAt(0), kFftSettings[0], "FFT InputSource");
         keepChoice(p, state.setupValues[1], p.byteAt(4), kFftSettings[1], "FFT Unit");
-        keepChoice(p, state.rangeIndex, p.byteAt(8), kFftSettings[2], "FFT FreqRange");
+        keepChoice(p, state.fft.freqRange, p.byteAt(8), kFftSettings[2], "FFT FreqRange");
         for (int i = 3; i < 8; ++i)
             keepChoice(p, state.setupValues[i], p.byteAt(4 * i), kFftSettings[i], "FFT setting");
+        state.fft.settingsReceived = true;
         break;
     case FftReportReadouts:
         if (!p.needText(50, kReadoutSize)) return;
@@ -224,15 +225,17 @@ void PacketDispatch::handleFftPacket(const PacketReader& p) {
         keepChoice(p, state.lineRange, p.byteAt(4), kLineRanges, "line range");
         state.ch1Enabled = p.flagAt(8);
         state.ch2Enabled = p.flagAt(9);
-        keepChoice(p, state.extraValues[3], p.byteAt(10), kFftPages, "FFT page");
+        keepChoice(p, state.fft.freqPage, p.byteAt(10), kFftPages, "FFT page");
         // The cursor columns come whole: a page has 320 columns; -1 is none.
+        int32_t* kept[2] = {&state.fft.ch1Freq, &state.fft.ch2Freq};
         for (int i = 0; i < 2; ++i) {
             const int column = p.int32At(14 + 4 * i);
             if (column == -1)
-                state.extraValues[4 + i] = -1;
+                *kept[i] = -1;
             else
-                keepChoice(p, state.extraValues[4 + i], column, kFftColumns, "FFT cursor column");
+                keepChoice(p, *kept[i], column, kFftColumns, "FFT cursor column");
         }
+        state.fft.statusReceived = true;
         break;
     }
     case FftReportSgState:

@@ -107,11 +107,9 @@ void TstDispatch::packets_data() {
     row("17/2 clock text, five characters", none, P(17, 2, "12:34:56"), {"clockText=12:34"},
         {"Main.time=12:34"});
     row("17/3 SD-card state to the RTA, FFT and RT60 windows", {open(1), open(2), open(3)},
-        P(17, 3, bytes({2})), {"sdCardState=2"}, {"FFT.setSDStatus(2)", "RT60.sd=2", "RTA.sd=2"});
+        P(17, 3, bytes({2})), {"sdCardState=2"}, {"FFT.sd=2", "RT60.sd=2", "RTA.sd=2"});
     row("17/3 the same state again is not forwarded", {open(2), P(17, 3, bytes({2}))}, P(17, 3, bytes({2})),
         {}, {});
-    row("17/3 the first report is forwarded even when it says 3", {open(2)}, P(17, 3, bytes({3})), {},
-        {"FFT.setSDStatus(3)"});
     row("17/3 state 4 out of range", {open(2)}, P(17, 3, bytes({4})), {}, {});
     row("17/112 clip state to the shown window", {open(7), open(9), P(9, 15, le32({1}))},
         P(17, 112, bytes({3})), {}, {"Leq.clip1=1", "Leq.clip2=2"});
@@ -142,11 +140,8 @@ void TstDispatch::packets_data() {
         {"Main.statusDialog=shown", "Main.status=55|||||||||||"});
     row("17/89 without data", none, P(17, 89), {}, {});
     row("17/99 unknown code", none, P(17, 99, le32({1})), {}, {});
-    row("16/2 opens the FFT window without the captions", none, P(16, 2), {},
-        {"FFT.initialize", "FFT.setSDStatus(3)", "FFT.setDeviceSettings(0,0,0,0,0,0,0,0)",
-         "FFT.setDeviceStatus(0,0,0,0,0,0,0)", "FFT.setSGState(0,0,0,0,0)", "FFT.applySettings",
-         "FFT.setActive(1)", "FFT.enterScreen", "FFT.setSGOn(0)", "FFT.setRunning(0)",
-         "FFT.fileListReceived=0", "Main.active=1"});
+    row("16/2 enters FFT without starting the captions over",
+        {open(2), P(2, 4, heights(320, 1) + field("old", 20))}, P(16, 2), {}, {});
     row("16/3 other codes of mode 16", {open(2)}, P(16, 3), {}, {});
     for (int mode : {0, 10, 18, -1})
         QTest::addRow("mode %d is nobody's", mode)
@@ -261,63 +256,77 @@ void TstDispatch::packets_data() {
 
     // ---- FFT (2) ----
     const QList<Packet> fft = {open(2)};
-    row("2/2 again: hand-over, then the captions", fft, open(2), {},
-        {"FFT.setDeviceSettings(0,0,0,0,0,0,0,0)", "FFT.setDeviceStatus(0,0,0,0,0,0,0)",
-         "FFT.setSGState(0,0,0,0,0)", "FFT.applySettings", "FFT.setActive(0)", "FFT.setActive(1)",
-         "FFT.enterScreen", "FFT.setSGOn(0)", "FFT.setRunning(0)", "FFT.setCh1Caption(\"- - -  / - - -\")",
-         "FFT.setCh2Caption(\"- - -  / - - -\")"});
+    const QByteArray fftStatus = le32({4, 9}) + bytes({0, 1}) + le32({1, 300, -1});
+    row("2/2 again: the captions start over", {open(2), P(2, 4, heights(320, 1) + field("old", 20))}, open(2),
+        {}, {"FFT.caption1=- - -  / - - -"});
     row("2/4 channel-1 columns and caption", fft, P(2, 4, heights(320, 1) + field("FFT 1", 20)),
-        {"fftCh1Columns=1..64 sum 34720"}, {"FFT.setCh1Caption(\"FFT 1\")", "FFT.paintChannels(0)"});
+        {"fftCh1Columns=1..64 sum 34720"}, {"FFT.caption1=FFT 1", "FFT.col1=111"});
     row("2/5 channel-2 columns and caption", fft, P(2, 5, heights(320, 1) + field("FFT 2", 20)),
-        {"fftCh2Columns=1..64 sum 34720"}, {"FFT.setCh2Caption(\"FFT 2\")", "FFT.paintChannels(1)"});
+        {"fftCh2Columns=1..64 sum 34720"}, {"FFT.caption2=FFT 2", "FFT.col2=111"});
+    row("2/4 a caption of 20 characters ends at its field", fft,
+        P(2, 4, heights(320, 0) + "ABCDEFGHIJKLMNOPQRST"), {"fftCh1Columns=0..63 sum 34656"},
+        {"FFT.caption1=ABCDEFGHIJKLMNOPQRST", "FFT.col1=112"});
     row("2/4 without the window only the columns", none, P(2, 4, heights(320, 1) + field("FFT 1", 20)),
         {"fftCh1Columns=1..64 sum 34720"}, {});
     row("2/4 the caption cut off", fft, P(2, 4, heights(320, 1) + "FFT"), {}, {});
+    row("2/5 while the subtract/sum graph is shown: it takes channel 1's columns",
+        {open(2), P(2, 32, le32({1}))}, P(2, 5, heights(320, 1) + field("x", 20)),
+        {"fftCh2Columns=1..64 sum 34720"}, {"FFT.caption2=x", "FFT.subSumCol=228"});
     row("2/6 settings wait for the next opening", fft, P(2, 6, le32({1, 3, 12, 2, 3, 4, 1, 2})),
-        {"setupValues[0]=1", "setupValues[1]=3", "rangeIndex=12", "setupValues[3]=2", "setupValues[4]=3",
-         "setupValues[5]=4", "setupValues[6]=1", "setupValues[7]=2"},
+        {"setupValues[0]=1", "setupValues[1]=3", "fft.freqRange=12", "setupValues[3]=2", "setupValues[4]=3",
+         "setupValues[5]=4", "setupValues[6]=1", "setupValues[7]=2", "fft.settingsReceived=1"},
         {});
-    row("2/6 FreqRange 13 out of range", fft, P(2, 6, le32({0, 0, 13, 0, 0, 0, 0, 0})), {}, {});
+    row("2/6 reaches the screen at the next opening", {open(2), P(2, 6, le32({1, 3, 12, 2, 3, 4, 1, 2}))},
+        open(2), {}, {"FFT.setup=1,3,12,2,3,4,1,2"});
+    row("2/6 FreqRange 13 out of range", fft, P(2, 6, le32({0, 0, 13, 0, 0, 0, 0, 0})),
+        {"fft.settingsReceived=1"}, {});
     row("2/7 six readouts", fft,
         P(2, 7,
           field("a1", 10) + field("a2", 10) + field("a3", 10) + field("a4", 10) + field("a5", 10) +
               field("a6", 10)),
         {"readoutTexts[0]=a1", "readoutTexts[1]=a2", "readoutTexts[2]=a3", "readoutTexts[3]=a4",
          "readoutTexts[4]=a5", "readoutTexts[5]=a6"},
-        {"FFT.setCh1dBText(\"a1\")", "FFT.setCh2dBText(\"a2\")", "FFT.setCh1FreqText(\"a3\")",
-         "FFT.setCh2FreqText(\"a4\")", "FFT.setSubSumdBText(\"a5\")", "FFT.setSubSumFreqText(\"a6\")"});
-    row("2/8 status with whole cursor columns", fft,
-        P(2, 8, le32({4, 9}) + bytes({0, 1}) + le32({1, 300, -1})),
-        {"micRange=4", "lineRange=9", "ch2Enabled=1", "extraValues[3]=1", "extraValues[4]=300",
-         "extraValues[5]=-1"},
+        {"FFT.ch1dB=a1", "FFT.ch2dB=a2", "FFT.ch1Freq=a3", "FFT.ch2Freq=a4", "FFT.subSumdB=a5",
+         "FFT.subSumFreq=a6"});
+    row("2/7 the last text cut off", fft, P(2, 7, zeros(50) + "12"), {}, {});
+    row("2/8 status with whole cursor columns", fft, P(2, 8, fftStatus),
+        {"micRange=4", "lineRange=9", "ch2Enabled=1", "fft.freqPage=1", "fft.cursors=300,-1",
+         "fft.statusReceived=1"},
         {});
+    row("2/8 reaches the screen at the next opening", {open(2), P(2, 8, fftStatus)}, open(2), {},
+        {"FFT.cursors=300,-1", "FFT.page=1", "FFT.ranges=4,9", "FFT.yRange=4", "FFT.channels=0,1",
+         "FFT.ch1Freq=19125.0"});
     row("2/8 page 2 and column 320 out of range", fft,
-        P(2, 8, le32({0, 0}) + bytes({0, 0}) + le32({2, 320, 319})), {"extraValues[5]=319"}, {});
-    row("2/15 generator state", fft, P(2, 15, le32({1, 0, 0, 60, 44})), {"sgState=1,0,0,60,44"},
-        {"FFT.setSGState(1,0,0,60,44)"});
+        P(2, 8, le32({0, 0}) + bytes({0, 0}) + le32({2, 320, 319})),
+        {"fft.cursors=-1,319", "fft.statusReceived=1"}, {});
+    row("2/8 too short", fft, P(2, 8, fftStatus.left(21)), {}, {});
+    row("2/15 generator state", fft, P(2, 15, le32({3, 0, 0, 40, 40})), {"sgState=3,0,0,40,40"},
+        {"FFT.sg=3,0,0,40,40", "FFT.sgFreqText=2.0 KHz"});
     row("2/15 without the window: kept", none, P(2, 15, le32({1, 0, 0, 60, 44})), {"sgState=1,0,0,60,44"},
         {});
-    row("2/32 view page", fft, P(2, 32, le32({1})), {}, {"FFT.setGraphPage(1)"});
+    row("2/32 view page", fft, P(2, 32, le32({1})), {}, {"FFT.graphPage=1"});
     row("2/32 page 2 out of range", fft, P(2, 32, le32({2})), {}, {});
     row("2/38 memory state", fft, P(2, 38, le32({3, 1}) + bytes({1, 0, 1, 0, 0, 0, 0, 0, 0, 0})), {},
-        {"FFT.setMemoryState(3,1)", "FFT.setMemoryUsed(\"1010000000\")"});
+        {"FFT.memory=3,1,1010000000"});
+    row("2/38 memory -1 keeps the used flags",
+        {open(2), P(2, 38, le32({3, 0}) + bytes({1, 0, 0, 0, 0, 0, 0, 0, 0, 0}))},
+        P(2, 38, le32({-1, 1}) + bytes({0, 1, 1, 1, 1, 1, 1, 1, 1, 1})), {}, {"FFT.memory=-1,1,1000000000"});
     row("2/38 memory 10 out of range", fft, P(2, 38, le32({10, 0}) + zeros(10)), {}, {});
     row("2/38 without the window dropped", none, P(2, 38, le32({3, 1}) + zeros(10)), {}, {});
     row("2/43 the SD card's list", fft, P(2, 43, fileList(2, 0, {"X_FFT.txt", "Y_FFT.txt"})),
-        {"fileNameList=X_FFT.txt|Y_FFT.txt"}, {"FFT.showSdFileList(2)", "FFT.fileListReceived=1"});
+        {"fileNameList=X_FFT.txt|Y_FFT.txt"}, {"FFT.fileListReceived=1"});
     row("2/43 the memory store's list", fft, P(2, 43, fileList(1, 1, {"M"})), {"fileNameList=M"},
-        {"FFT.showMemFileList(1)", "FFT.fileListReceived=1"});
-    row("2/43 the instrument's list", fft, P(2, 43, fileList(0, 2, {})), {},
-        {"FFT.showKmo8FileList(0)", "FFT.fileListReceived=1"});
+        {"FFT.fileListReceived=1"});
+    row("2/43 the instrument's list", fft, P(2, 43, fileList(0, 2, {})), {}, {"FFT.fileListReceived=1"});
     row("2/43 at most 100 names reach the table", fft, P(2, 43, bytes({200, 0}) + manyNames(101)),
-        {keptNames(100)}, {"FFT.showSdFileList(100)", "FFT.fileListReceived=1"});
+        {keptNames(100)}, {"FFT.fileListReceived=1"});
     row("2/43 kind 3 does not end the wait", fft, P(2, 43, fileList(1, 3, {"M"})), {}, {});
-    row("2/53 generator record", fft, P(2, 53, sgRecord("12")), {}, {"FFT.applySGDeviceSettings(\"12\")"});
-    row("2/65 generator frequency text", fft, P(2, 65, field("1 KHz", 20)), {},
-        {"FFT.setSGFreqText(\"1 KHz\")"});
-    row("2/66 generator off", fft, P(2, 66), {}, {"FFT.setSGOff"});
-    row("2/99 subtract/sum columns", fft, P(2, 99, heights(320, 1)), {"fftCh1Columns=1..64 sum 34720"},
-        {"FFT.paintChannels(3)"});
+    row("2/53 generator record to the panel", fft, P(2, 53, sgRecord("3")), {}, {"FFT.panelWaveform=3"});
+    row("2/65 generator frequency text", fft, P(2, 65, field("1 KHz", 20)), {}, {"FFT.sgFreqText=1 KHz"});
+    row("2/66 generator off", {open(2), P(2, 15, le32({1, 0, 0, 34, 2}))}, P(2, 66), {},
+        {"FFT.sg=1,1,0,34,2"});
+    row("2/99 subtract/sum columns: both channel graphs repaint", fft, P(2, 99, heights(320, 1)),
+        {"fftCh1Columns=1..64 sum 34720"}, {"FFT.col1=111", "FFT.col2=112"});
     row("2/99 too short", fft, P(2, 99, heights(319, 1)), {}, {});
 
     // ---- RT60 (3) ----

@@ -43,18 +43,6 @@ QList<Packet> statePackets(int mode) {
     }
 }
 
-// A repeated opening: no creation steps, and the window leaves the screen before it comes back.
-QStringList repeated(const QStringList& first) {
-    static const QStringList creation = {"initialize", "setSDStatus(3)", "paintFrames"};
-    QStringList out;
-    for (const QString& call : first) {
-        if (creation.contains(call)) continue;
-        if (call == QLatin1String("setActive(1)")) out << QStringLiteral("setActive(0)");
-        out << call;
-    }
-    return out;
-}
-
 } // namespace
 
 class TstDispatchOpeners : public QObject {
@@ -63,53 +51,53 @@ class TstDispatchOpeners : public QObject {
   private slots:
     void initTestCase() { initSharedResources(); }
 
-    void openerHandsOverInOrder_data() {
-        QTest::addColumn<int>("mode");
+    // Mode 16 is the FFT entered from elsewhere: the same window, handed over the same way,
+    // but its captions do not start over. A second entry constructs nothing.
+    void fftOpenerHandsOverTheKeptState_data() {
         QTest::addColumn<int>("entry");
-        QTest::addColumn<QStringList>("first");
-        QTest::addColumn<QStringList>("after");
-        // Mode 16 is the FFT entered from elsewhere: the same window, handed over the same way.
-        const QStringList fftFirst{"initialize",
-                                   "setSDStatus(3)",
-                                   "setDeviceSettings(1,2,7,3,2,5,1,2)",
-                                   "setDeviceStatus(6,9,1,0,1,310,12)",
-                                   "setSGState(1,1,0,40,5)",
-                                   "applySettings",
-                                   "setActive(1)",
-                                   "enterScreen",
-                                   "setSGOn(0)",
-                                   "setRunning(0)"};
-        QTest::newRow("FFT") << 2 << 2 << fftFirst
-                             << QStringList{"setCh1Caption(\"- - -  / - - -\")",
-                                            "setCh2Caption(\"- - -  / - - -\")"};
-        QTest::newRow("FFT from mode 16") << 2 << 16 << fftFirst << QStringList();
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("(2, 2)") << 2 << "- - -  / - - -";
+        QTest::newRow("(16, 2)") << 16 << "- - - / - - -";
     }
-
-    // The first code 2 creates the window and hands it the kept state; a second one hands it
-    // over again without creating anything. Between the two a settings packet changes nothing
-    // on the screen: the window takes it at the second opening.
-    void openerHandsOverInOrder() {
-        QFETCH(int, mode);
+    void fftOpenerHandsOverTheKeptState() {
         QFETCH(int, entry);
-        QFETCH(QStringList, first);
-        QFETCH(QStringList, after);
-        const int index = mode - 1;
+        QFETCH(QString, caption);
         DispatchRig r;
-        for (const Packet& p : statePackets(mode))
+        for (const Packet& p : statePackets(2))
             r.send(p);
         r.send(entry, kCodeModeEntered);
-        auto* w = qobject_cast<ModeWindowStub*>(r.w->windowAt(index));
-        QVERIFY(w);
-        QCOMPARE(w->calls(), first + after);
-        QCOMPARE(activeWindowIndex, index);
+        auto* fft = r.window<ovkFormFft>(WindowFft);
+        QVERIFY(fft);
+        QCOMPARE(activeWindowIndex, int(WindowFft));
         QCOMPARE(r.w->stackedWidget->currentIndex(), int(PageMeasure));
-        QCOMPARE(r.w->stackedWidget_2->currentWidget(), w);
-        QCOMPARE(r.w->stackedWidgetPage->currentIndex(), kWindowInfo[index].titlePage);
+        QCOMPARE(r.w->stackedWidget_2->currentWidget(), fft);
+        QCOMPARE(r.w->stackedWidgetPage->currentIndex(), kWindowInfo[WindowFft].titlePage);
+        QCOMPARE(ints(fft->setupValues().value, kFftSettingCount), QStringLiteral("1,2,7,3,2,5,1,2"));
+        QCOMPARE(fft->micRange(), 6);
+        QCOMPARE(fft->lineRange(), 9);
+        QCOMPARE(fft->yRangeIndex(), 9); // Line in
+        QCOMPARE(fft->isChannelEnabled(1), 1);
+        QCOMPARE(fft->isChannelEnabled(2), 0);
+        QCOMPARE(r.w->ch2Shown, 0);
+        QCOMPARE(fft->page(), 1);
+        QCOMPARE(fft->cursorColumn(1), 310);
+        QCOMPARE(fft->channelGraph(2)->cursorColumn(), 12);
+        QCOMPARE(fft->generatorStrip()->waveform(), 1);
+        QCOMPARE(fft->generatorStrip()->level(), 5);
+        QCOMPARE(fft->generatorStrip()->status(), 1); // enterScreen: generator Off
+        QVERIFY(!fft->isRunning());
+        QCOMPARE(fft->sdStatus(), 3);
+        QCOMPARE(fft->channelGraph(1)->captionText(), caption);
 
-        w->clearCalls();
+        const int pages = r.w->stackedWidget_2->count();
+        fft->channelGraph(1)->setCaption("kept");
+        r.send(2, 6, le32({0, 1, 4, 0, 0, 0, 0, 0}));
         r.send(entry, kCodeModeEntered);
-        QCOMPARE(r.w->windowAt(index), w);
-        QCOMPARE(w->calls(), repeated(first) + after);
+        QCOMPARE(r.window<ovkFormFft>(WindowFft), fft);
+        QCOMPARE(r.w->stackedWidget_2->count(), pages);
+        QCOMPARE(fft->setupValues()[FftFreqRange], 4);
+        QCOMPARE(fft->channelGraph(1)->captionText(),
+                 entry == 2 ? QStringLiteral("- - -  / - - -") : QStringLiteral("kept"));
     }
 
     void rtaOpenerHandsOverTheKeptState() {
@@ -361,19 +349,8 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(activeWindowIndex, int(WindowThd));
     }
 
-    // A window not built yet records what it is handed, but only the latest calls: the
-    // program runs with it for hours of packets.
-    void aStandInWindowKeepsOnlyItsLatestCalls() {
-        DispatchRig r;
-        r.send(2, 2);
-        for (int i = 0; i < ModeWindowStub::kKeptCalls + 100; ++i)
-            r.send(2, 32, le32({i % 2}));
-        const QStringList calls = r.callsOf(WindowFft);
-        QCOMPARE(calls.size(), ModeWindowStub::kKeptCalls);
-        QCOMPARE(calls.last(), QStringLiteral("setGraphPage(1)"));
-    }
-
     // The slots are one record for all modes: what one mode reported reaches another's window.
+    // The FFT's range, page and cursor columns are its own.
     void slotsAreSharedBetweenModes() {
         DispatchRig r;
         r.send(8, 6, le32({1, 3, 2}));
@@ -385,22 +362,45 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(scope->responseTimeValue(), 2);
 
         r.send(2, 6, le32({0, 0, 9, 0, 0, 0, 0, 0}));
+        r.send(2, 8, le32({0, 0}) + bytes({1, 1}) + le32({1, 200, 100}));
         r.send(5, 9, le32({1}) + bytes({1, 1}));
+        r.send(3, 6, le32({1, 3, 4, 6, 1})); // RT60 FilterMode and FilterFreq
+        r.send(3, 68, le32({3, 1, 1}));      // RT60 measurement and display state
         r.send(2, 2);
-        QVERIFY(r.callsOf(WindowFft).contains(QStringLiteral("setDeviceSettings(0,0,1,0,0,0,0,0)")));
+        auto* fft = r.window<ovkFormFft>(WindowFft);
+        QVERIFY(fft);
+        QCOMPARE(fft->setupValues()[FftFreqRange], 9);
+        QCOMPARE(fft->page(), 1);
+        QCOMPARE(fft->cursorColumn(1), 200);
+        QCOMPARE(fft->cursorColumn(2), 100);
+        QCOMPARE(fft->setupValues()[FftInputSource], 1); // the RT60's InputSource, a shared slot
     }
 
     void sdCardStateIsForwardedOncePerChange() {
         DispatchRig r;
         r.send(2, 2);
         r.send(3, 2);
-        clearCalls(*r.w);
-        for (int state : {2, 2, 3, 3, 1, 9, 1})
+        auto* fft = r.window<ovkFormFft>(WindowFft);
+        auto* rt60 = r.window<ovkFormRt60>(WindowRt60);
+        // The first report is forwarded even when it says what the windows were handed.
+        fft->setSDStatus(2);
+        r.send(17, 3, bytes({r.w->sdCardState}));
+        QCOMPARE(fft->sdStatus(), r.w->sdCardState);
+        for (int state : {2, 3, 9, 1})
             r.send(17, 3, bytes({state}));
-        const QStringList expected = {"setSDStatus(2)", "setSDStatus(3)", "setSDStatus(1)"};
-        QCOMPARE(r.callsOf(WindowFft), expected);
-        QCOMPARE(r.window<ovkFormRt60>(WindowRt60)->sdStatus(), 1);
+        QCOMPARE(fft->sdStatus(), 1);
+        QCOMPARE(rt60->sdStatus(), 1);
         QCOMPARE(r.w->sdCardState, 1);
+        // The same state again reaches no window: what a window holds stays.
+        fft->setSDStatus(2);
+        rt60->setSDStatus(2);
+        r.send(17, 3, bytes({1}));
+        QCOMPARE(fft->sdStatus(), 2);
+        QCOMPARE(rt60->sdStatus(), 2);
+        r.send(17, 3, bytes({3}));
+        QCOMPARE(fft->sdStatus(), 3);
+        QCOMPARE(rt60->sdStatus(), 3);
+        r.send(17, 3, bytes({1}));
         // A window made later takes the state from its opener.
         r.send(1, 2);
         QCOMPARE(r.window<ovkFormRta>(WindowRta)->sdStatus(), 1);
@@ -654,8 +654,10 @@ class TstDispatchOpeners : public QObject {
         QVERIFY(inCount(s.extraValues[0], 5));
         QVERIFY(s.extraValues[1] >= -1 && s.extraValues[1] < 10); // -1: no band
         QVERIFY(inCount(s.extraValues[2], 3));
-        QVERIFY(s.extraValues[4] >= -1 && s.extraValues[4] < 320);
-        QVERIFY(s.extraValues[5] >= -1 && s.extraValues[5] < 320);
+        QVERIFY(inCount(s.fft.freqRange, 13));
+        QVERIFY(inCount(s.fft.freqPage, 2));
+        QVERIFY(s.fft.ch1Freq >= -1 && s.fft.ch1Freq < 320);
+        QVERIFY(s.fft.ch2Freq >= -1 && s.fft.ch2Freq < 320);
         // Scope's time base and vertical steps come as bytes (its window shows or clamps them).
         QVERIFY(inCount(s.scaleValues[0], 256));
         QVERIFY(inCount(s.scaleValues[1], 256));

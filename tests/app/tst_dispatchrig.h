@@ -15,6 +15,8 @@
 #include "link/linkframe.h"
 #include "screens/common/generatorstrip.h"
 #include "screens/fft/ovkformfft.h"
+#include "screens/fft/ovkframefft.h"
+#include "screens/fft/ovkframefftsubsum.h"
 #include "screens/leq/ovkformleq.h"
 #include "screens/leq/ovkframeleq.h"
 #include "screens/meter/ovkformmeter.h"
@@ -146,6 +148,11 @@ inline State keptState(const ovkFormMain& m) {
     out["sgState"] = ints(s.sgState, kSgStateCount);
     out["memoryIndex"] = QString::number(s.memoryIndex);
     out["rtaSettingsReceived"] = QString::number(s.rtaSettingsReceived);
+    out["fft.freqRange"] = QString::number(s.fft.freqRange);
+    out["fft.freqPage"] = QString::number(s.fft.freqPage);
+    out["fft.cursors"] = QStringLiteral("%1,%2").arg(s.fft.ch1Freq).arg(s.fft.ch2Freq);
+    out["fft.settingsReceived"] = QString::number(s.fft.settingsReceived);
+    out["fft.statusReceived"] = QString::number(s.fft.statusReceived);
     out["rt60"] = QStringLiteral("state %1 view %2 running %3 decimals %4 byte10 %5")
                       .arg(s.rt60.measurementState)
                       .arg(s.rt60.storedView)
@@ -202,6 +209,45 @@ inline QStringList recordedCalls(const ovkFormMain& m) {
             for (const QString& call : stub->calls())
                 out << QLatin1String(kWindowInfo[i].name) + QLatin1Char('.') + call;
     return out;
+}
+
+// What the FFT window shows.
+inline void fftEffects(ovkFormFft& w, State& out) {
+    const GeneratorStrip* g = w.generatorStrip();
+    const Ui_FormFft& ui = w.form();
+    out["FFT.fileListReceived"] = QString::number(w.fileListReceived);
+    out["FFT.caption1"] = w.channelGraph(1)->captionText();
+    out["FFT.caption2"] = w.channelGraph(2)->captionText();
+    out["FFT.col1"] = QString::number(w.channelGraph(1)->column(0).top);
+    out["FFT.col2"] = QString::number(w.channelGraph(2)->column(0).top);
+    out["FFT.subSumCol"] = QString::number(w.subSumGraphView()->column(0).top);
+    out["FFT.setup"] = ints(w.setupValues().value, kFftSettingCount);
+    out["FFT.cursors"] = QStringLiteral("%1,%2").arg(w.cursorColumn(1)).arg(w.cursorColumn(2));
+    out["FFT.page"] = QString::number(w.page());
+    out["FFT.ranges"] = QStringLiteral("%1,%2").arg(w.micRange()).arg(w.lineRange());
+    out["FFT.yRange"] = QString::number(w.yRangeIndex());
+    out["FFT.channels"] = QStringLiteral("%1,%2").arg(w.isChannelEnabled(1)).arg(w.isChannelEnabled(2));
+    out["FFT.graphPage"] = QString::number(ui.stackedWidget_2->currentIndex());
+    QString used;
+    for (int i = 0; i < ovkFormFft::kMemoryCount; ++i)
+        used += w.isMemoryUsed(i) ? QLatin1Char('1') : QLatin1Char('0');
+    out["FFT.memory"] = QStringLiteral("%1,%2,%3").arg(w.memoryIndex()).arg(w.reportedMemoryMode()).arg(used);
+    out["FFT.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                        .arg(g->waveform())
+                        .arg(g->status())
+                        .arg(g->filterMode())
+                        .arg(g->frequency())
+                        .arg(g->level());
+    out["FFT.sgFreqText"] = ui.lineEditSGFreq->text();
+    out["FFT.running"] = QString::number(w.isRunning());
+    out["FFT.sd"] = QString::number(w.sdStatus());
+    out["FFT.ch1dB"] = ui.labelCh1dB->text();
+    out["FFT.ch2dB"] = ui.labelCh2dB->text();
+    out["FFT.ch1Freq"] = ui.labelCh1Freq->text();
+    out["FFT.ch2Freq"] = ui.labelCh2Freq->text();
+    out["FFT.subSumdB"] = ui.labelSubSumdB->text();
+    out["FFT.subSumFreq"] = ui.labelSubSumFreq->text();
+    out["FFT.panelWaveform"] = QString::number(w.generatorPanel()->shownWaveform());
 }
 
 // What the RT60 window shows.
@@ -274,12 +320,11 @@ inline void phaseEffects(const ovkFormPhase& w, State& out) {
     out["Phase.running"] = QString::number(w.isRunning());
 }
 
-// What the windows show: the file-list flags of the stubs, the RTA window's and the main
-// window's observable state.
+// What the windows show: the file-list flags of the stubs, the windows' and the main window's
+// observable state.
 inline State effects(const ovkFormMain& m) {
     State out;
-    if (auto* fft = qobject_cast<ovkFormFft*>(m.windowAt(WindowFft)))
-        out["FFT.fileListReceived"] = QString::number(fft->fileListReceived);
+    if (auto* fft = qobject_cast<ovkFormFft*>(m.windowAt(WindowFft))) fftEffects(*fft, out);
     if (auto* rt60 = qobject_cast<ovkFormRt60*>(m.windowAt(WindowRt60))) rt60Effects(*rt60, out);
     if (auto* rta = qobject_cast<ovkFormRta*>(m.windowAt(WindowRta))) {
         const GeneratorStrip* g = rta->generatorStrip();
