@@ -17,6 +17,18 @@ inline constexpr int kRtaMemoryCount = 10;
 // Items of sgState, in the order of the generator state packets.
 enum SgStateItem : int { SgStateWaveform = 0, SgStateStatus, SgStateSubType, SgStateFrequency, SgStateLevel };
 
+// What the FFT packets 6 and 8 report that no other mode may overwrite: the frequency range,
+// the page and the two cursor columns (-1 none). Until the first packet 6 or 8 the FFT window
+// keeps its own start values.
+struct FftDeviceState {
+    int32_t freqRange = 0;
+    int32_t freqPage = 0;
+    int32_t ch1Freq = -1;
+    int32_t ch2Freq = -1;
+    bool settingsReceived = false; // an FFT packet 6 came
+    bool statusReceived = false;   // an FFT packet 8 came
+};
+
 // The Leq screen's own reports, apart from the shared slots that FFT and Scope also write: the
 // setup of packet 6 and the range and channels of packet 14, each handed to the Leq window only
 // once its packet has arrived.
@@ -49,11 +61,10 @@ struct DeviceState {
     int32_t setupValues[kSetupValueCount] = {};
     int32_t micRange = 0;   // microphone range; the THD+N range
     int32_t lineRange = 0;  // line range
-    int32_t rangeIndex = 0; // FFT FreqRange; the range of Meter, Phase, Scope, Polarity
+    int32_t rangeIndex = 0; // the range of Meter, Phase, Scope, Polarity
     int32_t timeScale = 0;  // RT60
     // [0] RT60 FilterMode / Phase ResTime, [1] RT60 FilterFreq (-1 none), [2] Trigger (RT60,
-    // Scope), [3] FFT page / Scope Mode / Meter PeakHoldTime, [4] and [5] FFT cursor columns /
-    // Phase zooms.
+    // Scope), [3] Scope Mode / Meter PeakHoldTime, [4] and [5] Phase zooms.
     int32_t extraValues[kExtraValueCount] = {};
     char rangeText[kKeptTextSize] = {};         // Phase, Scope, Polarity range; Meter range-down key
     char triggerText[kKeptTextSize] = {};       // Scope trigger; Meter range-up key
@@ -63,12 +74,16 @@ struct DeviceState {
     uint8_t ch1Enabled = 0;
     uint8_t ch2Enabled = 0;
     int32_t sgState[kSgStateCount] = {}; // waveform, status 0 On / 1 Off, sub-type, frequency, level
-    int32_t memoryIndex = 0;             // RTA quick memory, -1 none
+    // Set by the first generator-state packet of any mode. Until then sgState holds zeros, which
+    // would show Sweep on the Polarity screen, whose generator is fixed to its own waveform.
+    bool sgStateReceived = false;
+    int32_t memoryIndex = 0; // RTA quick memory, -1 none
     uint8_t rtaMemoryUsed[kRtaMemoryCount] = {};
     // Set by the first RTA settings packet (code 6). Until then setupValues hold no RTA
     // settings, and the RTA window keeps its own start values and the cursor bands of its
     // settings file instead of zeros.
     bool rtaSettingsReceived = false;
+    FftDeviceState fft;
     LeqDeviceState leq;
     Rt60DeviceState rt60;
 };
@@ -110,15 +125,15 @@ inline constexpr int kPolarityStates = 7;
 inline constexpr int kClipStates = 6;
 inline constexpr int kSdStateFirst = 1; // 1 no card, 2 present, 3 removed
 inline constexpr int kSdStateLast = 3;
-inline constexpr int kSgStatuses = 2;
 } // namespace reportlimits
 
 constexpr bool inCount(int value, int count) {
     return value >= 0 && value < count;
 }
 
-// The generator state {waveform, status, sub-type, frequency index, level index} as one
-// record: the level and frequency lists depend on the waveform (and a noise's filter mode).
-bool sgStateValid(const int32_t state[kSgStateCount]);
+// Takes a reported generator state {waveform, status, sub-type, frequency index, level index}
+// into `kept` value by value (generator/sgstate.h): a bad level or frequency is unknown (-1)
+// without costing the waveform or the status. False when any value was not taken as reported.
+bool takeSgState(const int32_t reported[kSgStateCount], int32_t kept[kSgStateCount]);
 // A band byte of the instrument: 0..61 a band, 255 none. Taken as the band or -1; false else.
 bool takeCursorBand(int value, int32_t* band);

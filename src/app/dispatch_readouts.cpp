@@ -9,6 +9,7 @@
 #include "link/packetbuffers.h"
 #include "app/packetdispatch.h"
 #include "app/packetreader.h"
+#include "generator/sgstate.h"
 #include "screens/leq/ovkformleq.h"
 #include "screens/meter/ovkformmeter.h"
 #include "screens/phase/ovkformphase.h"
@@ -61,7 +62,8 @@ void keepLevelRange(const PacketReader& p, int32_t& slot, int value) {
 }
 
 // A status byte of the measurement screens (THD+N, Meter, Phase, Scope) that their window clamps
-// is kept as it came: the range (5 under Mic in shows 2), Phase's zoom and Scope's vertical steps.
+// is kept as it came: the range (5 under Mic in shows 2), Phase's zoom, Scope's time base and
+// vertical steps.
 void keepMeasureByte(int32_t& slot, int value) {
     slot = value;
 }
@@ -311,7 +313,8 @@ void PacketDispatch::handleScopePacket(const PacketReader& p) {
         // The two channel flags are bytes 8 and 9, the vertical steps bytes 10 and 14.
         if (!p.need(15)) return;
         keepMeasureByte(state.rangeIndex, p.byteAt(0));
-        keepChoice(p, state.scaleValues[0], p.byteAt(4), kScopeTimeBases, "Scope time base");
+        // The time base too: the window shows an index without a name as "/Div" alone.
+        keepMeasureByte(state.scaleValues[0], p.byteAt(4));
         state.ch1Enabled = p.flagAt(8);
         state.ch2Enabled = p.flagAt(9);
         // The vertical steps too: the window clamps them to 0..9.
@@ -341,8 +344,7 @@ void PacketDispatch::handleScopePacket(const PacketReader& p) {
         break;
     case ScopeReportSgStatus:
         if (!p.need(1)) return;
-        if (!keepChoice(p, state.sgState[SgStateStatus], p.byteAt(0), kSgStatuses, "generator status"))
-            return;
+        state.sgState[SgStateStatus] = sgStatusOf(p.byteAt(0)); // any status but 0 is Off
         if (w) w->setSGOn(state.sgState[SgStateStatus] == 0);
         break;
     case ScopeReportSgDeviceSettings:
@@ -458,8 +460,8 @@ void PacketDispatch::handleLeqPacket(const PacketReader& p) {
     case LeqReportSgStatus:
         // Only 0 is On: any other status is the generator Off, kept as such.
         if (!p.need(1)) return;
-        state.sgState[SgStateStatus] = p.byteAt(0) == 0 ? 0 : 1;
-        if (w) w->setSGOn(p.byteAt(0) == 0);
+        state.sgState[SgStateStatus] = sgStatusOf(p.byteAt(0));
+        if (w) w->setSGOn(state.sgState[SgStateStatus] == 0);
         break;
     case LeqReportSgDeviceSettings:
         passSgDeviceSettings(p, w);

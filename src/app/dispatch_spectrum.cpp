@@ -26,7 +26,8 @@ constexpr int kReadoutSize = kReadoutTextSize;
 constexpr int kRtaBarBytes = 4 * kRtaBandCount;
 constexpr int kRtaCaptionAt = kRtaBarBytes;
 constexpr int kRtaPeakHoldAt = kRtaCaptionAt + kCaptionSize;
-// The subtract/sum packet's two captions: the first field ends where the second begins.
+// The subtract/sum packet's two captions, each up to its NUL or 20 characters: the first may
+// run on over the second.
 constexpr int kRtaSubSumCaption2At = kRtaCaptionAt + 4;
 
 // FFT column packets: 320 int32 heights, then a 20-byte caption.
@@ -146,7 +147,7 @@ void PacketDispatch::handleRtaPacket(const PacketReader& p) {
         if (!p.need(kRtaBarBytes)) return;
         takeHeights(p, rtaCh1Bars, kRtaBandCount);
         if (!w) return;
-        w->setCh1Caption(EndedText(p, kRtaCaptionAt, kRtaSubSumCaption2At - kRtaCaptionAt).text);
+        w->setCh1Caption(EndedText(p, kRtaCaptionAt, kCaptionSize).text);
         w->setCh2Caption(EndedText(p, kRtaSubSumCaption2At, kCaptionSize).text);
         w->paintChannels(3);
         w->update();
@@ -201,9 +202,10 @@ void PacketDispatch::handleFftPacket(const PacketReader& p) {
         if (!p.need(32)) return;
         keepChoice(p, state.setupValues[0], p.byteAt(0), kFftSettings[0], "FFT InputSource");
         keepChoice(p, state.setupValues[1], p.byteAt(4), kFftSettings[1], "FFT Unit");
-        keepChoice(p, state.rangeIndex, p.byteAt(8), kFftSettings[2], "FFT FreqRange");
+        keepChoice(p, state.fft.freqRange, p.byteAt(8), kFftSettings[2], "FFT FreqRange");
         for (int i = 3; i < 8; ++i)
             keepChoice(p, state.setupValues[i], p.byteAt(4 * i), kFftSettings[i], "FFT setting");
+        state.fft.settingsReceived = true;
         break;
     case FftReportReadouts:
         if (!p.needText(50, kReadoutSize)) return;
@@ -223,15 +225,17 @@ void PacketDispatch::handleFftPacket(const PacketReader& p) {
         keepChoice(p, state.lineRange, p.byteAt(4), kLineRanges, "line range");
         state.ch1Enabled = p.flagAt(8);
         state.ch2Enabled = p.flagAt(9);
-        keepChoice(p, state.extraValues[3], p.byteAt(10), kFftPages, "FFT page");
+        keepChoice(p, state.fft.freqPage, p.byteAt(10), kFftPages, "FFT page");
         // The cursor columns come whole: a page has 320 columns; -1 is none.
+        int32_t* kept[2] = {&state.fft.ch1Freq, &state.fft.ch2Freq};
         for (int i = 0; i < 2; ++i) {
             const int column = p.int32At(14 + 4 * i);
             if (column == -1)
-                state.extraValues[4 + i] = -1;
+                *kept[i] = -1;
             else
-                keepChoice(p, state.extraValues[4 + i], column, kFftColumns, "FFT cursor column");
+                keepChoice(p, *kept[i], column, kFftColumns, "FFT cursor column");
         }
+        state.fft.statusReceived = true;
         break;
     }
     case FftReportSgState:

@@ -6,6 +6,7 @@
 #include "link/packetbuffers.h"
 #include "app/regiontables.h"
 #include "widgets/sharedstyles.h"
+#include "widgets/windowgrab.h"
 #include "app/windowhandover.h"
 #include "app/systemmenu.h"
 #include "calibration/ovkformcal.h"
@@ -573,6 +574,7 @@ void ovkFormMain::showEvent(QShowEvent*) {}
 QString ovkFormMain::saveScreenshot() {
     const QString path =
         QDir::currentPath() + QLatin1Char('/') + clock().toString(QLatin1String(kScreenshotPattern)) + ".png";
-    if (!grab().save(path, "PNG")) qDebug("screenshot %s not written", qPrintable(path));
+    // What the user sees: an open dialog is in the picture too.
+    if (!grabAsSeen(this).save(path, "PNG")) qDebug("screenshot %s not written", qPrintable(path));
     return path;
 }

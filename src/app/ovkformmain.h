@@ -103,7 +103,8 @@ class ovkFormMain : public QWidget, public Ui_FormMain {
     void forwardSdCardState();
     void forwardClipState(int state);
 
-    // F1: saves the window's picture as <working dir>/<yyyyMMddhhmmsszzz>.png; the path.
+    // F1: saves what the user sees of the window, open dialogs included, as
+    // <working dir>/<yyyyMMddhhmmsszzz>.png; the path.
     QString saveScreenshot();
     // The clock that names screenshots (tests pin it).
     void setClock(std::function<QDateTime()> now) { clock = std::move(now); }

@@ -73,12 +73,11 @@ bool PacketDispatch::keepSgState(const PacketReader& p) {
     int32_t values[kSgStateCount];
     for (int i = 0; i < kSgStateCount; ++i)
         values[i] = p.byteAt(4 * i);
-    if (!sgStateValid(values)) {
-        qDebug("packet (%d, %d): generator state %d %d %d %d %d out of range: ignored", p.mode(), p.code(),
-               values[0], values[1], values[2], values[3], values[4]);
-        return false;
-    }
-    std::copy(values, values + kSgStateCount, state.sgState);
+    if (!takeSgState(values, state.sgState))
+        qDebug("packet (%d, %d): generator state %d %d %d %d %d taken as %d %d %d %d %d", p.mode(), p.code(),
+               values[0], values[1], values[2], values[3], values[4], state.sgState[0], state.sgState[1],
+               state.sgState[2], state.sgState[3], state.sgState[4]);
+    state.sgStateReceived = true;
     return true;
 }
 
@@ -93,6 +92,8 @@ bool PacketDispatch::fillFileList(const PacketReader& p, int* count, int* kind) 
     const int announced = p.byteAt(0);
     *kind = p.byteAt(1);
     if (!inCount(*kind, 3)) {
+        // The list is emptied first whatever the kind; a kind that names no table fills nothing.
+        std::memset(fileNameList, 0, sizeof(fileNameList));
         p.refuse("file-list kind", *kind);
         return false;
     }

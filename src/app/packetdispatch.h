@@ -36,15 +36,15 @@ class PacketDispatch {
     void handleSystemPacket(const PacketReader& p);
 
     // ---- steps the handlers share ----
-    // The five generator values at 0, 4, .., 16 into sgState, checked as one record.
+    // The five generator values at 0, 4, .., 16 into sgState, each checked on its own.
     bool keepSgState(const PacketReader& p);
     // The generator's 112 stored bytes, copied out of the receive record.
     bool copySgDeviceSettings(const PacketReader& p, char* out);
     // ...and handed to the mode's window when it exists (app/dispatchsteps.h).
     template <typename Window> void passSgDeviceSettings(const PacketReader& p, Window* w);
-    // Fills fileNameList from a file-list packet; false (nothing changed) when it is short or
-    // its kind names no table. `count` is what the fillers get: at most 100, and only the
-    // names that arrived whole.
+    // Fills fileNameList from a file-list packet; false when it is short (nothing changed) or
+    // its kind names no table (the list emptied, no name taken). `count` is what the fillers
+    // get: at most 100, and only the names that arrived whole.
     bool fillFileList(const PacketReader& p, int* count, int* kind);
 
     ovkFormMain& main;

@@ -34,7 +34,7 @@ constexpr int kTimeReportBytes = kDeviceTimeUsedBytes;
 constexpr int kBatteryReportBytes = 1;
 constexpr int kDisplayReportBytes = 5;
 constexpr int kStatusTextsOffset = 4;
-constexpr int kStatusReportBytes = kStatusTextsOffset + kStatusTextsSize;
+constexpr int kStatusReportBytes = 1; // the memory use; the texts that did not arrive are empty
 
 bool enough(int bytes, int needed, int code) {
     if (bytes >= needed) return true;
@@ -166,8 +166,9 @@ void SystemMenu::onDisplayReport(const unsigned char* data, int bytes) {
 void SystemMenu::onStatusReport(const unsigned char* data, int bytes) {
     if (!data || !enough(bytes, kStatusReportBytes, 89)) return;
     pollStatusDialog();
-    char texts[kStatusTextsSize];
-    std::memcpy(texts, data + kStatusTextsOffset, sizeof texts);
+    char texts[kStatusTextsSize] = {};
+    const int arrived = qBound(0, bytes - kStatusTextsOffset, kStatusTextsSize);
+    if (arrived > 0) std::memcpy(texts, data + kStatusTextsOffset, size_t(arrived));
     if (!sysStatusDialog) sysStatusDialog = new ovkFrameSysStatus(&main, {}, kSysSettingsPath);
     sysStatusDialog->applyReport(data[0], texts);
     showDialog(sysStatusDialog);

@@ -22,8 +22,9 @@ class SystemMenu : public QObject {
     explicit SystemMenu(ovkFormMain& window);
 
     // ---- reports (mode 17) that open a dialog; the packet dispatch calls these ----
-    // `data`: the packet's data area; `bytes`: how many data bytes arrived. A report shorter
-    // than its fields is traced and ignored.
+    // `data`: the packet's data area; `bytes`: how many data bytes arrived. A time, battery or
+    // display report shorter than its fields is traced and ignored; a status report opens with
+    // what arrived (at least its memory use), the texts that did not arrive empty.
     void onTimeReport(const unsigned char* data, int bytes);    // (17, 4): DeviceTime
     void onBatteryReport(const unsigned char* data, int bytes); // (17, 81): auto power-off index
     void onDisplayReport(const unsigned char* data, int bytes); // (17, 85): backlight, brightness

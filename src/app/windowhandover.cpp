@@ -44,10 +44,14 @@ void handOverRta(ovkFormRta* w, DeviceState& s) {
 }
 
 void handOverFft(ovkFormFft* w, const DeviceState& s) {
-    const int32_t* v = s.setupValues;
-    const int32_t* x = s.extraValues;
-    w->setDeviceSettings(v[0], v[1], s.rangeIndex, v[3], v[4], v[5], v[6], v[7]);
-    w->setDeviceStatus(s.micRange, s.lineRange, s.ch1Enabled, s.ch2Enabled, x[3], x[4], x[5]);
+    // Until the instrument reported its FFT settings and status the window keeps its own.
+    if (s.fft.settingsReceived) {
+        const int32_t* v = s.setupValues;
+        w->setDeviceSettings(v[0], v[1], s.fft.freqRange, v[3], v[4], v[5], v[6], v[7]);
+    }
+    if (s.fft.statusReceived)
+        w->setDeviceStatus(s.micRange, s.lineRange, s.ch1Enabled != 0, s.ch2Enabled != 0, s.fft.freqPage,
+                           s.fft.ch1Freq, s.fft.ch2Freq);
     handOverSgState(w, s);
     w->applySettings();
 }
@@ -95,7 +99,8 @@ void handOverScope(ovkFormScope* w, const DeviceState& s) {
     w->setRangeText(kept(s.rangeText, kKeptTextSize));
     handOverSgState(w, s);
     w->setTriggerText(kept(s.triggerText, kKeptTextSize));
-    w->setHorizonText(kept(s.horizonText, kKeptTextSize));
+    // Until the instrument sent its own time-base text, the name of the kept index stays.
+    if (s.horizonText[0] != '\0') w->setHorizonText(kept(s.horizonText, kKeptTextSize));
     w->applySettings();
 }
 
@@ -103,7 +108,8 @@ void handOverPolarity(ovkFormPolarity* w, const DeviceState& s) {
     w->setDeviceSettings(s.setupValues[0], s.setupValues[1], s.setupValues[2]);
     w->setDeviceStatus(s.rangeIndex, s.ch1Enabled, s.ch2Enabled);
     w->setRangeText(kept(s.rangeText, kKeptTextSize));
-    handOverSgState(w, s);
+    // Before any generator report the strip keeps its start state.
+    if (s.sgStateReceived) handOverSgState(w, s);
     w->applySettings();
 }
 

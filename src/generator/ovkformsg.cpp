@@ -67,6 +67,7 @@ ovkFormSG::ovkFormSG(QWidget* parent, Qt::WindowFlags flags, const char* name, I
         comboBoxSG->setEnabled(false);
         comboBoxSG->setStyleSheet(comboLockedStyle);
         currentWaveform = SgPolarity;
+        activityNotice();
     }
     // Rows from the start: Ok before the instrument's first report must not send empty rows.
     showRows(currentWaveform);
@@ -81,7 +82,7 @@ void ovkFormSG::applyDeviceSettings(const char* data) {
 }
 
 void ovkFormSG::applyDeviceSettings(const SgDeviceSettings& record) {
-    sgStoredRows = sgMergeStoredRows(sgStoredRows, record.rowValues(), record.rowsReadable());
+    sgStoredRows = sgRowsFromRecord(record.rowValues(), record.rowsReadable());
     selectWaveform(record.readable[0] ? record.waveform() : -1, record.readable[1] ? record.status() : -1);
 }
 
@@ -100,12 +101,14 @@ void ovkFormSG::selectWaveform(int waveform, int status) {
         }
         comboBoxSG->setCurrentIndex(entry);
     }
-    if (status == 0 || status == 1)
-        comboBoxStatus->setCurrentIndex(status);
-    else
-        qDebug("generator status %d out of range, keeping %d", status, comboBoxStatus->currentIndex());
+    // Any status but On and Off leaves the list without a selection: the panel reports Off,
+    // and Ok sends -1 rather than a status the instrument did not report.
+    if (status != 0 && status != 1) qDebug("generator status %d out of range: no selection", status);
+    comboBoxStatus->setCurrentIndex(status == 0 || status == 1 ? status : -1);
     currentWaveform = waveformIndexOf(comboBoxSG->currentText());
     showRows(currentWaveform);
+    // The waveform list was filled anew: a change of waveform, made here rather than by the user.
+    activityNotice();
 }
 
 void ovkFormSG::fillWaveformList() {
@@ -180,7 +183,8 @@ void ovkFormSG::setCaptionGray(QLabel* label, bool gray) {
 }
 
 void ovkFormSG::on_comboBoxSG_currentIndexChanged(int index) {
-    // Only the user gets here: the panel's own changes of the list block its signals.
+    // Only the user gets here: the panel's own changes of the list block its signals and send
+    // the activity notice themselves.
     currentWaveform = waveformIndexOf(comboBoxSG->itemText(index));
     showRows(currentWaveform);
     activityNotice();
@@ -282,6 +286,7 @@ void ovkFormSG::setWaveform(int waveform) {
             }
             currentWaveform = waveform;
             showRows(currentWaveform);
+            activityNotice();
         }
     }
     setKey("SG", currentWaveform);
@@ -304,6 +309,7 @@ void ovkFormSG::setControlState(int control, int state) {
             if (control == 0) {
                 currentWaveform = waveformIndexOf(QString());
                 showRows(currentWaveform);
+                activityNotice();
             }
         } else {
             box->setEnabled(state != 1);

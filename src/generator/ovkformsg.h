@@ -27,11 +27,13 @@ class ovkFormSG : public ScreenDialog, public Ui_FormSG {
     ovkFormSG(QWidget* parent, Qt::WindowFlags flags, const char* name, IniFile* settings);
 
     // Takes over the instrument's generator record (SgDeviceSettings::kBytes bytes) and
-    // shows the reported waveform and status. Values outside their lists keep the old ones.
+    // shows the reported waveform and status. A row value outside its list is clamped where
+    // the row clamps (Triangle and Square frequency, noise filter frequency) and otherwise
+    // leaves the row without a selection (-1 on Ok); nothing older stands in for it.
     void applyDeviceSettings(const char* data);
     void applyDeviceSettings(const SgDeviceSettings& record);
-    // Refills the waveform list, selects the waveform and the status (each kept when out of
-    // range) and shows the waveform's stored rows.
+    // Refills the waveform list, selects the waveform (kept when out of range) and the status
+    // (none when it is neither On nor Off) and shows the waveform's stored rows.
     void selectWaveform(int waveform, int status);
 
     void setStatusOff(bool off);

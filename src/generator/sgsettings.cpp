@@ -120,6 +120,22 @@ SgStoredRows sgMergeStoredRows(const SgStoredRows& current, const int32_t* value
     return merged;
 }
 
+SgStoredRows sgRowsFromRecord(const int32_t* values, const bool* readable) {
+    SgStoredRows rows;
+    for (int slot = 0; slot < kSgStoredRows; ++slot) {
+        const bool ok = readable == nullptr || readable[slot];
+        rows[slot] = ok ? values[slot] : -1;
+        if (!ok) qDebug("generator row value of slot %d holds no number: no selection", slot);
+    }
+    for (int slot = 0; slot < kSgStoredRows; ++slot) {
+        // A filter frequency's list follows the filter mode of the same record.
+        const int limit = sgStoredRowLimit(slot, rows);
+        if (limit > 0 && (rows[slot] < 0 || rows[slot] >= limit))
+            qDebug("generator row value %d of slot %d outside its list of %d", rows[slot], slot, limit);
+    }
+    return rows;
+}
+
 bool SgDeviceSettings::readField(const char* field, int32_t* value) {
     int i = 0;
     while (i < kFieldBytes && (field[i] == ' ' || (field[i] >= '\t' && field[i] <= '\r')))

@@ -52,10 +52,17 @@ std::array<int, kSgRows> sgRowValues(const SgStoredRows& rows, int waveform);
 // the filter mode held in `rows`. 0: no list (no value fits).
 int sgStoredRowLimit(int slot, const SgStoredRows& rows);
 
-// Takes over the values that lie inside their lists, in record order (so a filter frequency
-// is checked against the filter mode just taken). A value out of range, or one marked
-// unreadable, keeps the old one and is traced. `readable` may be nullptr (all readable).
+// Start values from the settings file's "[SG]" keys: the values that lie inside their lists,
+// in record order (so a filter frequency is checked against the filter mode just taken). A
+// value out of range, or one marked unreadable, keeps the old one and is traced. `readable`
+// may be nullptr (all readable).
 SgStoredRows sgMergeStoredRows(const SgStoredRows& current, const int32_t* values, const bool* readable);
+
+// The rows of an instrument record, taken as they came: the rows themselves clamp where they
+// clamp and are left without a selection elsewhere, so no older value ever stands in for one
+// the instrument sent. A field without a number (readable false) gives -1, no selection.
+// Values outside their lists are traced. `readable` may be nullptr (all readable).
+SgStoredRows sgRowsFromRecord(const int32_t* values, const bool* readable);
 
 // The instrument's generator state: 28 decimal numbers, each in a 4-byte ASCII field.
 struct SgDeviceSettings {

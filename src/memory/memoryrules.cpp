@@ -145,7 +145,10 @@ OkDecision decideOk(const QString& field, int operation, const QString& storageT
         d.verdict = operation == MemDelete ? OkVerdict::CloseUnaccepted : OkVerdict::Ignore;
         return d;
     }
-    if (!isSafeFileName(d.name)) {
+    // Only a name that would start with "." is refused here. Whatever else the name holds goes
+    // to the instrument as it stands; where the PC would build a path from it, the owner checks
+    // it (isSafeFileName) and simply keeps no PC copy of an unsafe one.
+    if (d.name.front() == QLatin1Char('.')) {
         d.verdict = OkVerdict::InvalidName;
         return d;
     }

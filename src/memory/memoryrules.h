@@ -168,7 +168,7 @@ inline constexpr char kOverwriteQuestion[] = "Overwritting ?";
 enum class OkVerdict {
     Ignore,          // empty name in SAVE or LOAD: the dialog stays as it is
     CloseUnaccepted, // empty name in DELETE: the dialog closes, not accepted
-    InvalidName,     // "Invalid file name!", the dialog stays open
+    InvalidName,     // starts with ".": "Invalid file name!", the dialog stays open
     SdCardMissing,   // "SD CARD" chosen without a card: the entry goes, the dialog stays open
     AskOverwrite,    // SAVE onto a listed name: ask first
     Confirm,         // the name is confirmed

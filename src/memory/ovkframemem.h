@@ -40,8 +40,8 @@ class ovkFrameMem : public QDialog, public Ui_FrameMem {
     // True when the last use ended with a confirmed name (false from each showing on).
     bool isAccepted() const { return acceptedFlag; }
     // *mode: 0 SAVE, 1 LOAD, 2 DELETE; *storage: 0 SD card, 1 the instrument, 2 the memory
-    // store (unchanged for no place). Returns the confirmed name, without suffix; it has
-    // passed isSafeFileName.
+    // store (unchanged for no place). Returns the confirmed name, without suffix, as the
+    // instrument got it: an owner that makes a PC path of it checks it with isSafeFileName.
     QString fileInfo(int* mode, int* storage) const;
 
     // The keypad highlight; this program never sets one, so there is nothing to clear.

@@ -26,6 +26,7 @@
 //                            low is red, none crossed out, charge carries a bolt
 //   arrow:<up|down|left|right>    filled triangle
 //   chevron:<up|down|left|right>  open "V" stroke
+//   magnifier:<plus|minus>   magnifying glass: a lens ring with a plus or minus in it, a handle
 //   gauge:<lit>[:<cells>]    vertical bar of cells (10 by default) outlined in black, <lit>
 //                            cells from the bottom in the foreground colour, the rest background
 //   grid:<cols>:<rows>[:axes][:thick][:ink=<colour>]
@@ -38,8 +39,12 @@
 //                            in the comma-separated rows, dashed (2 on, 2 off) or solid, and
 //                            tick marks under the plot at tick x + i * tick step (rows h-8, h-7
 //                            and h-4, h-3; the middle tick also h-6, h-5)
+//   mascot:<smile|frown>     a standing figure in the foreground colour: round head with eyes and
+//                            a smiling or frowning mouth, body, arms and legs; no label
+//   sign:<plus|minus|question>
+//                            a large plus, minus bar or question mark above the label
 //
-// Labels are ignored by battery, arrow, chevron, gauge and ramp.
+// Labels are ignored by battery, mascot, arrow, chevron, gauge and ramp.
 
 #include <QDir>
 #include <QFile>
@@ -443,6 +448,26 @@ bool drawChevron(QPainter& p, const Picture& pic) {
     return true;
 }
 
+bool drawMagnifier(QPainter& p, const Picture& pic) {
+    if (pic.params.size() != 1) return false;
+    const bool plus = pic.params[0] == QLatin1String("plus");
+    if (!plus && pic.params[0] != QLatin1String("minus")) return false;
+    const double side = qMin(pic.width, pic.height);
+    const double r = side * 0.3;
+    const QPointF c(pic.width / 2.0 - r * 0.3, pic.height / 2.0 - r * 0.3);
+    const double pen = qMax(1.5, side / 10);
+    p.setPen(QPen(pic.foreground, pen, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r, r);
+    const double d = r * 0.7071;
+    p.drawLine(c + QPointF(d, d), c + QPointF(d + r * 0.8, d + r * 0.8));
+    const double arm = r * 0.5;
+    p.setPen(QPen(pic.foreground, qMax(1.0, pen * 0.7)));
+    p.drawLine(c - QPointF(arm, 0), c + QPointF(arm, 0));
+    if (plus) p.drawLine(c - QPointF(0, arm), c + QPointF(0, arm));
+    return true;
+}
+
 bool intParam(const Picture& pic, int index, int low, int high, int& value) {
     if (index >= pic.params.size()) return false;
     bool ok = false;
@@ -569,6 +594,67 @@ bool drawRamp(QPainter& p, const Picture& pic) {
     return true;
 }
 
+bool drawMascot(QPainter& p, const Picture& pic) {
+    if (pic.params.size() != 1) return false;
+    const bool smile = pic.params[0] == QLatin1String("smile");
+    if (!smile && pic.params[0] != QLatin1String("frown")) return false;
+    const double w = pic.width, h = pic.height;
+    auto at = [&](double x, double y) { return QPointF(w * x, h * y); };
+    const double stroke = qMax(2.0, w * 0.07);
+    p.setPen(QPen(pic.foreground, stroke, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    // Legs and arms: the arms up when glad, hanging when not.
+    p.drawLine(at(0.42, 0.68), at(0.32, 0.96));
+    p.drawLine(at(0.58, 0.68), at(0.68, 0.96));
+    p.drawLine(at(0.36, 0.44), smile ? at(0.12, 0.30) : at(0.16, 0.62));
+    p.drawLine(at(0.64, 0.44), smile ? at(0.88, 0.30) : at(0.84, 0.62));
+    p.setPen(Qt::NoPen);
+    p.setBrush(pic.foreground);
+    p.drawRoundedRect(QRectF(at(0.34, 0.38), at(0.66, 0.72)), w * 0.08, w * 0.08);
+    const double r = w * 0.26;
+    const QPointF head = at(0.5, 0.2);
+    p.drawEllipse(head, r, r);
+    // The face in the background colour.
+    p.setBrush(pic.background);
+    p.drawEllipse(head + QPointF(-r * 0.38, -r * 0.2), r * 0.12, r * 0.14);
+    p.drawEllipse(head + QPointF(r * 0.38, -r * 0.2), r * 0.12, r * 0.14);
+    p.setPen(QPen(pic.background, qMax(1.5, r * 0.12), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    const QRectF mouth(head.x() - r * 0.5, head.y() + (smile ? -r * 0.1 : r * 0.3), r, r * 0.6);
+    if (smile)
+        p.drawArc(mouth, 200 * 16, 140 * 16);
+    else
+        p.drawArc(mouth, 20 * 16, 140 * 16);
+    return true;
+}
+
+bool drawSign(QPainter& p, const Picture& pic) {
+    if (pic.params.size() != 1) return false;
+    const QString& kind = pic.params[0];
+    QRectF labelArea;
+    const QRectF s = centredSquare(glyphArea(pic, &labelArea), 0.86);
+    const double bar = s.width() * 0.2;
+    p.setPen(Qt::NoPen);
+    p.setBrush(pic.foreground);
+    if (kind == QLatin1String("plus")) {
+        p.drawRect(QRectF(s.left(), s.center().y() - bar / 2, s.width(), bar));
+        p.drawRect(QRectF(s.center().x() - bar / 2, s.top(), bar, s.height()));
+    } else if (kind == QLatin1String("minus")) {
+        p.drawRect(QRectF(s.left(), s.center().y() - bar / 2, s.width(), bar));
+    } else if (kind == QLatin1String("question")) {
+        QFont font("DejaVu Sans");
+        font.setBold(true);
+        font.setPixelSize(int(s.height() * 1.1));
+        p.setFont(font);
+        p.setPen(pic.foreground);
+        p.drawText(s, Qt::AlignCenter, QStringLiteral("?"));
+    } else {
+        return false;
+    }
+    drawText(p, pic.label, labelArea, pic.foreground);
+    return true;
+}
+
 struct Shape {
     const char* name;
     bool (*draw)(QPainter&, const Picture&); // false: bad parameters
@@ -580,7 +666,8 @@ const Shape kShapes[] = {
     {"clip", drawClip, true},       {"wave", drawWave, true},        {"speaker", drawSpeaker, true},
     {"channel", drawChannel, true}, {"battery", drawBattery, false}, {"arrow", drawArrow, false},
     {"chevron", drawChevron, true}, {"gauge", drawGauge, false},     {"grid", drawGrid, false},
-    {"ramp", drawRamp, false},      {"levels", drawLevels, false},
+    {"ramp", drawRamp, false},      {"levels", drawLevels, false},   {"magnifier", drawMagnifier, true},
+    {"mascot", drawMascot, true},   {"sign", drawSign, true},
 };
 
 const Shape* findShape(const QString& name) {

@@ -18,8 +18,8 @@ signed char signedByte(unsigned char b) {
 
 } // namespace
 
-ClockValues normaliseDate(ClockValues clock) {
-    if (clock.month < 1 || clock.month > 12) clock.month = 1;
+ClockValues clampDayToMonth(ClockValues clock) {
+    if (clock.month < 1 || clock.month > 12) return clock;
     const int length = monthLength(clock.year, clock.month);
     if (clock.day > length) clock.day = length;
     return clock;
@@ -29,17 +29,17 @@ ClockValues stepClock(ClockValues c, ClockStep step) {
     switch (step) {
     case ClockStep::YearUp:
         if (c.year < INT_MAX) ++c.year;
-        return normaliseDate(c);
+        return clampDayToMonth(c);
     case ClockStep::YearDown:
         if (c.year > 1) --c.year;
-        return normaliseDate(c);
+        return clampDayToMonth(c);
     case ClockStep::MonthUp:
         // Wraps like the hour: anything at or past 12 goes to 1.
         c.month = c.month <= 11 ? c.month + 1 : 1;
-        return normaliseDate(c);
+        return clampDayToMonth(c);
     case ClockStep::MonthDown:
         c.month = c.month >= 2 ? c.month - 1 : 12;
-        return normaliseDate(c);
+        return clampDayToMonth(c);
     case ClockStep::DayUp:
         c.day = wrapUp(c.day, monthLength(c.year, c.month), 1);
         return c;
@@ -70,7 +70,7 @@ ClockValues decodeDeviceTime(const unsigned char* b) {
     c.day = signedByte(b[3]);
     c.hour = signedByte(b[4]);
     c.minute = signedByte(b[5]);
-    return normaliseDate(c);
+    return c;
 }
 
 void encodeDeviceTime(const ClockValues& c, unsigned char* out) {
@@ -111,5 +111,5 @@ ClockValues parseDateLine(const QByteArray& line, const ClockValues& defaults) {
     const int count = line.isEmpty() ? 0 : int(parts.size());
     for (int i = 0; i < 5 && i < count; ++i)
         *fields[i] = leadingInt(parts[i]);
-    return normaliseDate(c);
+    return c;
 }

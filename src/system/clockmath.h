@@ -7,7 +7,7 @@
 // The date and time the clock dialog shows.
 struct ClockValues {
     int year = 2000;
-    int month = 1; // 1..12 once normalised
+    int month = 1; // 1..12, unless the instrument reported another
     int day = 1;
     int hour = 0;
     int minute = 0;
@@ -51,15 +51,16 @@ enum class ClockStep {
 };
 
 // One press of an arrow. Hour, minute, month and day wrap; the year only stops at 1 going down.
-// A month or year change pulls the day back into the new month, so 31 February never exists.
+// A change made with the month or year arrows pulls the day back into the month's length, so
+// the user never steps into 31 February.
 ClockValues stepClock(ClockValues clock, ClockStep step);
 
-// A month outside 1..12 becomes 1 and the day is pulled into the month's length (at least 1 is
-// not forced: the day arrows bring a day below 1 into range on their first press).
-ClockValues normaliseDate(ClockValues clock);
+// The day pulled down to the month's length; a month outside 1..12 leaves it alone (the day
+// arrows bring a day below 1 into range on their first press).
+ClockValues clampDayToMonth(ClockValues clock);
 
-// Reads bytes 0..5 of a DeviceTime: year = byte 0 + 100 x byte 1, all bytes signed; the date is
-// then normalised.
+// Reads bytes 0..5 of a DeviceTime: year = byte 0 + 100 x byte 1, all bytes signed. The values
+// stand as the instrument reported them, so that Ok sends back what it sent unless stepped.
 ClockValues decodeDeviceTime(const unsigned char* bytes);
 // Writes bytes 0..5: year mod 100 and year div 100 (both truncated toward zero), month, day,
 // hour and minute, each cut to its low 8 bits. Nothing past byte 5 is touched.
@@ -67,7 +68,7 @@ void encodeDeviceTime(const ClockValues& clock, unsigned char* out);
 
 // The first line of "date.tmp": year-month-day-hour-minute, each field read as atoi reads
 // (leading blanks, a sign, the leading digits; 0 without digits). Missing fields keep their
-// value from `defaults`; the date is then normalised.
+// value from `defaults`.
 ClockValues parseDateLine(const QByteArray& line, const ClockValues& defaults = ClockValues());
 
 // atoi without its undefined overflow: the leading number of `text`, clamped to int.

@@ -55,10 +55,9 @@ void ovkFrameSysBatt::loadSettings() {
 }
 
 void ovkFrameSysBatt::applyReport(int index) {
-    if (!isAutoPowerIndex(index)) {
-        qDebug("auto power-off index %d from the instrument ignored", index);
-        return;
-    }
+    // Taken as reported, so that Ok never sends an older index in its place; the arrows bring
+    // it back into range.
+    if (!isAutoPowerIndex(index)) qDebug("auto power-off index %d from the instrument has no text", index);
     autoPowerIndex = index;
     showIndex();
 }
@@ -106,6 +105,6 @@ void ovkFrameSysBatt::on_pushButtonOk_released() {
 }
 
 void ovkFrameSysBatt::showIndex() {
-    if (isAutoPowerIndex(autoPowerIndex))
-        labelAutoPower->setText(QString::fromLatin1(autoPowerNames[autoPowerIndex]));
+    labelAutoPower->setText(
+        isAutoPowerIndex(autoPowerIndex) ? QString::fromLatin1(autoPowerNames[autoPowerIndex]) : QString());
 }

@@ -21,7 +21,8 @@ class ovkFrameSysBatt : public SystemDialog, public Ui_FrameSysBatt {
                     const char* settingsPath = "Param/Sys.ini");
     ~ovkFrameSysBatt() override;
 
-    // The instrument's auto power-off index 0..5; any other is traced and ignored.
+    // The instrument's auto power-off index 0..5, taken as reported: another index shows no
+    // text (Up then does nothing, Down steps) and Ok sends it back as it came.
     void applyReport(int index);
     // A BatteryState (0 low, 1 charging, 2 no battery, 3 on battery, 4 external power) and the
     // charge percent; another state changes nothing.

@@ -42,19 +42,17 @@ ovkFrameSysDisplay::ovkFrameSysDisplay(QWidget* parent, Qt::WindowFlags, const c
 ovkFrameSysDisplay::~ovkFrameSysDisplay() = default;
 
 void ovkFrameSysDisplay::applyReport(int backlight, int brightnessValue) {
-    if (isBacklightIndex(backlight)) {
-        backlightIndex = backlight;
-        showBacklight();
-    } else {
-        qDebug("backlight index %d from the instrument ignored", backlight);
-    }
-    if (isBrightness(brightnessValue)) {
-        brightness = brightnessValue;
-        showBrightness();
+    // Both stand as reported, so that Ok never sends an older value in their place; the arrows
+    // bring them back into range.
+    backlightIndex = backlight;
+    if (!isBacklightIndex(backlight)) qDebug("backlight index %d from the instrument has no text", backlight);
+    showBacklight();
+    brightness = brightnessValue;
+    showBrightness();
+    if (isBrightness(brightness))
         brightnessNotice();
-    } else {
-        qDebug("brightness %d from the instrument ignored", brightnessValue);
-    }
+    else
+        qDebug("brightness %d from the instrument is above %d", brightness, kBrightnessMax);
 }
 
 int ovkFrameSysDisplay::reloadSettings() {
@@ -97,13 +95,15 @@ void ovkFrameSysDisplay::on_pushButtonOk_released() {
 }
 
 void ovkFrameSysDisplay::showBacklight() {
-    if (isBacklightIndex(backlightIndex))
-        labelBacklight->setText(QString::fromLatin1(backlightTimeNames[backlightIndex]));
+    labelBacklight->setText(isBacklightIndex(backlightIndex)
+                                ? QString::fromLatin1(backlightTimeNames[backlightIndex])
+                                : QString());
 }
 
 void ovkFrameSysDisplay::showBrightness() {
     labelBrightness->setText(QString::number(brightness));
-    progressBarBrightness->setValue(brightness);
+    // The bar ends at 100 (it would ignore a value past its end and keep the old one).
+    progressBarBrightness->setValue(qBound(0, brightness, kBrightnessMax));
 }
 
 void ovkFrameSysDisplay::brightnessNotice() {

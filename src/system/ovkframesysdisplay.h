@@ -24,7 +24,8 @@ class ovkFrameSysDisplay : public SystemDialog, public Ui_FrameSysDisplay {
 
     void setWindowCallback(WindowCallback function) { callback = function; }
     // Backlight index 0..5 ("1 min" .. "5 min", "Off") and brightness 0..100 from the
-    // instrument; a value out of its range is traced and ignored, the other still taken.
+    // instrument, both taken as reported: an index without a text shows none, a brightness
+    // above 100 is shown (Up then does nothing, Down steps) and sends no notice.
     void applyReport(int backlight, int brightnessValue);
     // Re-reads the settings file; the shown values stay. 1, or -1 when it cannot be read.
     int reloadSettings();

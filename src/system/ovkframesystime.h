@@ -18,7 +18,7 @@ class ovkFrameSysTime : public SystemDialog, public Ui_FrameSysTime {
 
     // Nothing to prepare; the main window calls it before applyReport.
     void prepareTime() {}
-    // Bytes 0..5 of a DeviceTime; a month outside 1..12 counts as 1.
+    // Bytes 0..5 of a DeviceTime, shown as they came (none is checked or clamped).
     void applyReport(const char* deviceTime);
     // Writes the six DeviceTime bytes of the values shown to out[0..5]; touches nothing else.
     void getTime(unsigned char* out) const;

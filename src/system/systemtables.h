@@ -27,9 +27,10 @@ constexpr bool isPercent(int value) {
     return value >= 0 && value <= 100;
 }
 
-// The level the brightness notice carries: 0..15.
+// The level the brightness notice carries: 0..15 (a brightness stepped down from above 100
+// still says 15).
 constexpr int brightnessLevel(int brightness) {
-    return brightness * 15 / 100;
+    return brightness * 15 / 100 < 15 ? brightness * 15 / 100 : 15;
 }
 
 // How the battery bar shows one BatteryState (0 low, 1 charging, 2 no battery, 3 on battery,

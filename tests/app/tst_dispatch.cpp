@@ -107,11 +107,9 @@ void TstDispatch::packets_data() {
     row("17/2 clock text, five characters", none, P(17, 2, "12:34:56"), {"clockText=12:34"},
         {"Main.time=12:34"});
     row("17/3 SD-card state to the RTA, FFT and RT60 windows", {open(1), open(2), open(3)},
-        P(17, 3, bytes({2})), {"sdCardState=2"}, {"FFT.setSDStatus(2)", "RT60.sd=2", "RTA.sd=2"});
+        P(17, 3, bytes({2})), {"sdCardState=2"}, {"FFT.sd=2", "RT60.sd=2", "RTA.sd=2"});
     row("17/3 the same state again is not forwarded", {open(2), P(17, 3, bytes({2}))}, P(17, 3, bytes({2})),
         {}, {});
-    row("17/3 the first report is forwarded even when it says 3", {open(2)}, P(17, 3, bytes({3})), {},
-        {"FFT.setSDStatus(3)"});
     row("17/3 state 4 out of range", {open(2)}, P(17, 3, bytes({4})), {}, {});
     row("17/112 clip state to the shown window", {open(7), open(9), P(9, 15, le32({1}))},
         P(17, 112, bytes({3})), {}, {"Leq.clip1=1", "Leq.clip2=2"});
@@ -124,32 +122,35 @@ void TstDispatch::packets_data() {
         {"Main.batteryDialog=shown", "Main.autoPower=2"});
     row("17/81 while the dialog is open refills it", {P(17, 81, le32({2}))}, P(17, 81, le32({4})), {},
         {"Main.autoPower=4"});
-    row("17/81 index 6 out of range: the dialog keeps its own", none, P(17, 81, le32({6})), {},
-        {"Main.batteryDialog=shown", "Main.autoPower=5"});
+    row("17/81 index 6 stands as reported", none, P(17, 81, le32({6})), {},
+        {"Main.batteryDialog=shown", "Main.autoPower=6"});
     row("17/81 without data", none, P(17, 81), {}, {});
     row("17/85 opens the display dialog", none, P(17, 85, le32({3, 80})), {},
         {"Main.displayDialog=shown", "Main.display=3,80"});
-    row("17/85 backlight 6 and brightness 101 out of range", none, P(17, 85, le32({6, 101})), {},
-        {"Main.displayDialog=shown", "Main.display=0,100"});
+    row("17/85 backlight 6 and brightness 101 stand as reported", none, P(17, 85, le32({6, 101})), {},
+        {"Main.displayDialog=shown", "Main.display=6,101"});
     row("17/85 too short", none, P(17, 85, bytes({3})), {}, {});
-    row("17/89 opens the status dialog", none, P(17, 89, le32({40}) + field("1.0", 10) + zeros(100)), {},
-        {"Main.statusDialog=shown"});
-    row("17/89 too short", none, P(17, 89, le32({40}) + field("1.0", 10) + zeros(99)), {}, {});
+    row("17/89 opens the status dialog", none,
+        P(17, 89, le32({40}) + field("1.0", 10) + field("2.1", 10) + zeros(80) + "ABCDEFGHIJ"), {},
+        {"Main.statusDialog=shown", "Main.status=40|1.0|2.1|||||||||ABCDEFGHIJ"});
+    row("17/89 a short report opens with what arrived", none,
+        P(17, 89, le32({40}) + field("1.0", 10) + field("2.1", 10) + "3."), {},
+        {"Main.statusDialog=shown", "Main.status=40|1.0|2.1|3.||||||||"});
+    row("17/89 the memory use alone", none, P(17, 89, bytes({55})), {},
+        {"Main.statusDialog=shown", "Main.status=55|||||||||||"});
+    row("17/89 without data", none, P(17, 89), {}, {});
     row("17/99 unknown code", none, P(17, 99, le32({1})), {}, {});
-    row("16/2 opens the FFT window without the captions", none, P(16, 2), {},
-        {"FFT.initialize", "FFT.setSDStatus(3)", "FFT.setDeviceSettings(0,0,0,0,0,0,0,0)",
-         "FFT.setDeviceStatus(0,0,0,0,0,0,0)", "FFT.setSGState(0,0,0,0,0)", "FFT.applySettings",
-         "FFT.setActive(1)", "FFT.enterScreen", "FFT.setSGOn(0)", "FFT.setRunning(0)",
-         "FFT.fileListReceived=0", "Main.active=1"});
+    row("16/2 enters FFT without starting the captions over",
+        {open(2), P(2, 4, heights(320, 1) + field("old", 20))}, P(16, 2), {}, {});
     row("16/3 other codes of mode 16", {open(2)}, P(16, 3), {}, {});
     for (int mode : {0, 10, 18, -1})
         QTest::addRow("mode %d is nobody's", mode)
             << none << P(mode, 2, le32({1, 2, 3})) << QStringList() << QStringList();
 
     row("a code 2 while another mode is shown: that window steps back", {open(4)}, open(6), {},
-        {"THD+N.setActive(0)", "Phase.initialize", "Phase.setDeviceSettings(0,0,0)", "Phase.setRangeText(\"\")",
-         "Phase.setDeviceStatus(0,0,0)", "Phase.setSGState(0,0,0,0,0)", "Phase.setActive(1)", "Phase.enterScreen",
-         "Phase.setSGOn(0)", "Phase.setRunning(0)", "Main.active=5"});
+        {"THD+N.active=0", "Main.active=5", "Phase.panelWaveform=0", "Phase.phase=- - -",
+         "Phase.points=0 first (0,0)", "Phase.range=", "Phase.readouts=- - -|- - -|- - -|- - -", "Phase.running=0",
+         "Phase.setup=0,0 dB SPL", "Phase.sg=0,1,0,0,0", "Phase.sgFreqText=", "Phase.status=0,0,0 pages 0,0"});
 
     // ---- RTA (1) ----
     const QList<Packet> rta = {open(1)};
@@ -207,13 +208,30 @@ void TstDispatch::packets_data() {
         {"RTA.sgFreqText=ABCDEFGHIJKLMNOPQRST"});
     row("1/14 a text cut off", rta, P(1, 14, "1.25"), {}, {});
     row("1/15 generator state", rta, P(1, 15, le32({3, 0, 0, 20, 10})), {"sgState=3,0,0,20,10"},
-        {"RTA.sg=3,0,0,20,10"});
-    row("1/15 a level outside the waveform's list", rta, P(1, 15, le32({2, 0, 0, 10, 41})), {}, {});
-    row("1/15 a noise frequency outside its filter's list", rta, P(1, 15, le32({5, 1, 2, 10, 3})), {}, {});
-    row("1/15 waveform 7", rta, P(1, 15, le32({7, 1, 0, 0, 0})), {}, {});
+        {"RTA.sg=3,0,0,20,10", "RTA.sgLevelText=-6 dBu"});
+    // Each value on its own: a bad one is unknown (-1) and never costs the others.
+    row("1/15 On with a level outside the waveform's list: On is shown, the level is not", rta,
+        P(1, 15, le32({2, 0, 0, 10, 41})), {"sgState=2,0,0,10,-1"},
+        {"RTA.sg=2,0,0,10,-1", "RTA.sgLevelText="});
+    row("1/15 a Triangle frequency past its list is clamped", rta, P(1, 15, le32({2, 0, 0, 57, 5})),
+        {"sgState=2,0,0,40,5"}, {"RTA.sg=2,0,0,40,5", "RTA.sgLevelText=-5 dBu"});
+    row("1/15 a noise frequency past its filter's list is clamped", rta, P(1, 15, le32({5, 1, 2, 10, 3})),
+        {"sgState=5,1,2,9,3"}, {"RTA.sg=5,1,2,9,3", "RTA.sgLevelText=-3 dBu"});
+    row("1/15 a Sine frequency outside its list is unknown", rta, P(1, 15, le32({1, 0, 0, 61, 2})),
+        {"sgState=1,0,0,-1,2"}, {"RTA.sg=1,0,0,-1,2", "RTA.sgLevelText=2 dBu"});
+    row("1/15 status 3 is Off", rta, P(1, 15, le32({1, 3, 0, 34, 2})), {"sgState=1,1,0,34,2"},
+        {"RTA.sg=1,1,0,34,2", "RTA.sgLevelText=2 dBu"});
+    row("1/15 waveform 7 keeps the waveform; its level and frequency are unknown", rta,
+        P(1, 15, le32({7, 0, 0, 0, 0})), {"sgState=0,0,0,-1,-1"}, {"RTA.sg=0,0,0,-1,-1", "RTA.sgLevelText="});
+    row("1/15 too short", rta, P(1, 15, le32({3, 0, 0, 20})), {}, {});
     row("1/23 subtract/sum bars and both captions", rtaShown,
         P(1, 23, heights(62, 20) + "ABCDEFGH" + zeros(16)), {"rtaCh1Bars=20..81 sum 3131"},
-        {"RTA.bar1=92", "RTA.bar2=112", "RTA.caption1=ABCD", "RTA.caption2=EFGH"});
+        {"RTA.bar1=92", "RTA.bar2=112", "RTA.caption1=ABCDEFGH", "RTA.caption2=EFGH"});
+    row("1/23 the channel-1 caption runs to its NUL or 20 characters", rta,
+        P(1, 23, heights(62, 20) + "ABCDEFGHIJKLMNOPQRSTUVWX"), {"rtaCh1Bars=20..81 sum 3131"},
+        {"RTA.caption1=ABCDEFGHIJKLMNOPQRST", "RTA.caption2=EFGHIJKLMNOPQRSTUVWX"});
+    row("1/23 the captions end with the bytes that arrived", rta, P(1, 23, heights(62, 20) + "ABCDEF"),
+        {"rtaCh1Bars=20..81 sum 3131"}, {"RTA.caption1=ABCDEF", "RTA.caption2=EF"});
     row("1/23 without the window only the bars", none, P(1, 23, heights(62, 20)),
         {"rtaCh1Bars=20..81 sum 3131"}, {});
     row("1/23 too short", rta, P(1, 23, heights(61, 20)), {}, {});
@@ -225,7 +243,8 @@ void TstDispatch::packets_data() {
         {"fileNameList=A_RTA.txt|B_RTA.txt|ABCDEFGHIJKL"}, {"RTA.fileListReceived=1"});
     row("1/40 only the names that arrived", rta, P(1, 40, fileList(120, 0, {"A", "B"}) + "CDE"),
         {"fileNameList=A|B"}, {"RTA.fileListReceived=1"});
-    row("1/40 kind 3 names no table", rta, P(1, 40, fileList(1, 3, {"A"})), {}, {});
+    row("1/40 kind 3 empties the list and fills no table", {open(1), P(1, 40, fileList(1, 1, {"OLD"}))},
+        P(1, 40, fileList(1, 3, {"A"})), {"fileNameList="}, {});
     row("1/40 too short for its kind", rta, P(1, 40, bytes({1})), {}, {});
     row("1/40 without the window: the names are kept", none, P(1, 40, fileList(1, 0, {"A"})),
         {"fileNameList=A"}, {});
@@ -237,63 +256,77 @@ void TstDispatch::packets_data() {
 
     // ---- FFT (2) ----
     const QList<Packet> fft = {open(2)};
-    row("2/2 again: hand-over, then the captions", fft, open(2), {},
-        {"FFT.setDeviceSettings(0,0,0,0,0,0,0,0)", "FFT.setDeviceStatus(0,0,0,0,0,0,0)",
-         "FFT.setSGState(0,0,0,0,0)", "FFT.applySettings", "FFT.setActive(0)", "FFT.setActive(1)",
-         "FFT.enterScreen", "FFT.setSGOn(0)", "FFT.setRunning(0)", "FFT.setCh1Caption(\"- - -  / - - -\")",
-         "FFT.setCh2Caption(\"- - -  / - - -\")"});
+    const QByteArray fftStatus = le32({4, 9}) + bytes({0, 1}) + le32({1, 300, -1});
+    row("2/2 again: the captions start over", {open(2), P(2, 4, heights(320, 1) + field("old", 20))}, open(2),
+        {}, {"FFT.caption1=- - -  / - - -"});
     row("2/4 channel-1 columns and caption", fft, P(2, 4, heights(320, 1) + field("FFT 1", 20)),
-        {"fftCh1Columns=1..64 sum 34720"}, {"FFT.setCh1Caption(\"FFT 1\")", "FFT.paintChannels(0)"});
+        {"fftCh1Columns=1..64 sum 34720"}, {"FFT.caption1=FFT 1", "FFT.col1=111"});
     row("2/5 channel-2 columns and caption", fft, P(2, 5, heights(320, 1) + field("FFT 2", 20)),
-        {"fftCh2Columns=1..64 sum 34720"}, {"FFT.setCh2Caption(\"FFT 2\")", "FFT.paintChannels(1)"});
+        {"fftCh2Columns=1..64 sum 34720"}, {"FFT.caption2=FFT 2", "FFT.col2=111"});
+    row("2/4 a caption of 20 characters ends at its field", fft,
+        P(2, 4, heights(320, 0) + "ABCDEFGHIJKLMNOPQRST"), {"fftCh1Columns=0..63 sum 34656"},
+        {"FFT.caption1=ABCDEFGHIJKLMNOPQRST", "FFT.col1=112"});
     row("2/4 without the window only the columns", none, P(2, 4, heights(320, 1) + field("FFT 1", 20)),
         {"fftCh1Columns=1..64 sum 34720"}, {});
     row("2/4 the caption cut off", fft, P(2, 4, heights(320, 1) + "FFT"), {}, {});
+    row("2/5 while the subtract/sum graph is shown: it takes channel 1's columns",
+        {open(2), P(2, 32, le32({1}))}, P(2, 5, heights(320, 1) + field("x", 20)),
+        {"fftCh2Columns=1..64 sum 34720"}, {"FFT.caption2=x", "FFT.subSumCol=228"});
     row("2/6 settings wait for the next opening", fft, P(2, 6, le32({1, 3, 12, 2, 3, 4, 1, 2})),
-        {"setupValues[0]=1", "setupValues[1]=3", "rangeIndex=12", "setupValues[3]=2", "setupValues[4]=3",
-         "setupValues[5]=4", "setupValues[6]=1", "setupValues[7]=2"},
+        {"setupValues[0]=1", "setupValues[1]=3", "fft.freqRange=12", "setupValues[3]=2", "setupValues[4]=3",
+         "setupValues[5]=4", "setupValues[6]=1", "setupValues[7]=2", "fft.settingsReceived=1"},
         {});
-    row("2/6 FreqRange 13 out of range", fft, P(2, 6, le32({0, 0, 13, 0, 0, 0, 0, 0})), {}, {});
+    row("2/6 reaches the screen at the next opening", {open(2), P(2, 6, le32({1, 3, 12, 2, 3, 4, 1, 2}))},
+        open(2), {}, {"FFT.setup=1,3,12,2,3,4,1,2"});
+    row("2/6 FreqRange 13 out of range", fft, P(2, 6, le32({0, 0, 13, 0, 0, 0, 0, 0})),
+        {"fft.settingsReceived=1"}, {});
     row("2/7 six readouts", fft,
         P(2, 7,
           field("a1", 10) + field("a2", 10) + field("a3", 10) + field("a4", 10) + field("a5", 10) +
               field("a6", 10)),
         {"readoutTexts[0]=a1", "readoutTexts[1]=a2", "readoutTexts[2]=a3", "readoutTexts[3]=a4",
          "readoutTexts[4]=a5", "readoutTexts[5]=a6"},
-        {"FFT.setCh1dBText(\"a1\")", "FFT.setCh2dBText(\"a2\")", "FFT.setCh1FreqText(\"a3\")",
-         "FFT.setCh2FreqText(\"a4\")", "FFT.setSubSumdBText(\"a5\")", "FFT.setSubSumFreqText(\"a6\")"});
-    row("2/8 status with whole cursor columns", fft,
-        P(2, 8, le32({4, 9}) + bytes({0, 1}) + le32({1, 300, -1})),
-        {"micRange=4", "lineRange=9", "ch2Enabled=1", "extraValues[3]=1", "extraValues[4]=300",
-         "extraValues[5]=-1"},
+        {"FFT.ch1dB=a1", "FFT.ch2dB=a2", "FFT.ch1Freq=a3", "FFT.ch2Freq=a4", "FFT.subSumdB=a5",
+         "FFT.subSumFreq=a6"});
+    row("2/7 the last text cut off", fft, P(2, 7, zeros(50) + "12"), {}, {});
+    row("2/8 status with whole cursor columns", fft, P(2, 8, fftStatus),
+        {"micRange=4", "lineRange=9", "ch2Enabled=1", "fft.freqPage=1", "fft.cursors=300,-1",
+         "fft.statusReceived=1"},
         {});
+    row("2/8 reaches the screen at the next opening", {open(2), P(2, 8, fftStatus)}, open(2), {},
+        {"FFT.cursors=300,-1", "FFT.page=1", "FFT.ranges=4,9", "FFT.yRange=4", "FFT.channels=0,1",
+         "FFT.ch1Freq=19125.0"});
     row("2/8 page 2 and column 320 out of range", fft,
-        P(2, 8, le32({0, 0}) + bytes({0, 0}) + le32({2, 320, 319})), {"extraValues[5]=319"}, {});
-    row("2/15 generator state", fft, P(2, 15, le32({1, 0, 0, 60, 44})), {"sgState=1,0,0,60,44"},
-        {"FFT.setSGState(1,0,0,60,44)"});
+        P(2, 8, le32({0, 0}) + bytes({0, 0}) + le32({2, 320, 319})),
+        {"fft.cursors=-1,319", "fft.statusReceived=1"}, {});
+    row("2/8 too short", fft, P(2, 8, fftStatus.left(21)), {}, {});
+    row("2/15 generator state", fft, P(2, 15, le32({3, 0, 0, 40, 40})), {"sgState=3,0,0,40,40"},
+        {"FFT.sg=3,0,0,40,40", "FFT.sgFreqText=2.0 KHz"});
     row("2/15 without the window: kept", none, P(2, 15, le32({1, 0, 0, 60, 44})), {"sgState=1,0,0,60,44"},
         {});
-    row("2/32 view page", fft, P(2, 32, le32({1})), {}, {"FFT.setGraphPage(1)"});
+    row("2/32 view page", fft, P(2, 32, le32({1})), {}, {"FFT.graphPage=1"});
     row("2/32 page 2 out of range", fft, P(2, 32, le32({2})), {}, {});
     row("2/38 memory state", fft, P(2, 38, le32({3, 1}) + bytes({1, 0, 1, 0, 0, 0, 0, 0, 0, 0})), {},
-        {"FFT.setMemoryState(3,1)", "FFT.setMemoryUsed(\"1010000000\")"});
+        {"FFT.memory=3,1,1010000000"});
+    row("2/38 memory -1 keeps the used flags",
+        {open(2), P(2, 38, le32({3, 0}) + bytes({1, 0, 0, 0, 0, 0, 0, 0, 0, 0}))},
+        P(2, 38, le32({-1, 1}) + bytes({0, 1, 1, 1, 1, 1, 1, 1, 1, 1})), {}, {"FFT.memory=-1,1,1000000000"});
     row("2/38 memory 10 out of range", fft, P(2, 38, le32({10, 0}) + zeros(10)), {}, {});
     row("2/38 without the window dropped", none, P(2, 38, le32({3, 1}) + zeros(10)), {}, {});
     row("2/43 the SD card's list", fft, P(2, 43, fileList(2, 0, {"X_FFT.txt", "Y_FFT.txt"})),
-        {"fileNameList=X_FFT.txt|Y_FFT.txt"}, {"FFT.showSdFileList(2)", "FFT.fileListReceived=1"});
+        {"fileNameList=X_FFT.txt|Y_FFT.txt"}, {"FFT.fileListReceived=1"});
     row("2/43 the memory store's list", fft, P(2, 43, fileList(1, 1, {"M"})), {"fileNameList=M"},
-        {"FFT.showMemFileList(1)", "FFT.fileListReceived=1"});
-    row("2/43 the instrument's list", fft, P(2, 43, fileList(0, 2, {})), {},
-        {"FFT.showKmo8FileList(0)", "FFT.fileListReceived=1"});
+        {"FFT.fileListReceived=1"});
+    row("2/43 the instrument's list", fft, P(2, 43, fileList(0, 2, {})), {}, {"FFT.fileListReceived=1"});
     row("2/43 at most 100 names reach the table", fft, P(2, 43, bytes({200, 0}) + manyNames(101)),
-        {keptNames(100)}, {"FFT.showSdFileList(100)", "FFT.fileListReceived=1"});
+        {keptNames(100)}, {"FFT.fileListReceived=1"});
     row("2/43 kind 3 does not end the wait", fft, P(2, 43, fileList(1, 3, {"M"})), {}, {});
-    row("2/53 generator record", fft, P(2, 53, sgRecord("12")), {}, {"FFT.applySGDeviceSettings(\"12\")"});
-    row("2/65 generator frequency text", fft, P(2, 65, field("1 KHz", 20)), {},
-        {"FFT.setSGFreqText(\"1 KHz\")"});
-    row("2/66 generator off", fft, P(2, 66), {}, {"FFT.setSGOff"});
-    row("2/99 subtract/sum columns", fft, P(2, 99, heights(320, 1)), {"fftCh1Columns=1..64 sum 34720"},
-        {"FFT.paintChannels(3)"});
+    row("2/53 generator record to the panel", fft, P(2, 53, sgRecord("3")), {}, {"FFT.panelWaveform=3"});
+    row("2/65 generator frequency text", fft, P(2, 65, field("1 KHz", 20)), {}, {"FFT.sgFreqText=1 KHz"});
+    row("2/66 generator off", {open(2), P(2, 15, le32({1, 0, 0, 34, 2}))}, P(2, 66), {},
+        {"FFT.sg=1,1,0,34,2"});
+    row("2/99 subtract/sum columns: both channel graphs repaint", fft, P(2, 99, heights(320, 1)),
+        {"fftCh1Columns=1..64 sum 34720"}, {"FFT.col1=111", "FFT.col2=112"});
     row("2/99 too short", fft, P(2, 99, heights(319, 1)), {}, {});
 
     // ---- RT60 (3) ----
@@ -320,7 +353,9 @@ void TstDispatch::packets_data() {
         {rt60Kept.arg(4).arg(0).arg(0).arg(0).arg(3)}, {});
     row("3/15 generator state", rt60, P(3, 15, le32({4, 1, 0, 20, 40})), {"sgState=4,1,0,20,40"},
         {"RT60.sg=4,1,0,20,40", "RT60.sgFreqText=200 Hz"});
-    row("3/15 a Polarity frequency outside its 21", rt60, P(3, 15, le32({4, 1, 0, 21, 0})), {}, {});
+    row("3/15 a Polarity frequency outside its 21 is unknown, never the older one",
+        {open(3), P(3, 15, le32({4, 1, 0, 20, 40}))}, P(3, 15, le32({4, 1, 0, 21, 0})),
+        {"sgState=4,1,0,-1,0"}, {"RT60.sg=4,1,0,-1,0", "RT60.sgFreqText="});
     row("3/19 result texts, right level first", rt60,
         P(3, 19,
           le32({2}) + field("L1", 8) + field("R1", 8) + field("L2", 8) + field("R2", 8) + field("0.52s", 8) +
@@ -377,27 +412,43 @@ void TstDispatch::packets_data() {
 
     // ---- THD+N (4) ----
     const QList<Packet> thd = {open(4)};
-    row("4/2 again: hand-over, then the screen", thd, open(4), {},
-        {"THD+N.setDeviceSettings(0,0,0)", "THD+N.setDeviceStatus(0,0,0)", "THD+N.setSGState(0,0,0,0,0)",
-         "THD+N.setActive(0)", "THD+N.setActive(1)", "THD+N.enterScreen", "THD+N.setSGOn(0)",
-         "THD+N.setRunning(0)"});
-    row("4/5 channel-1 THD+N", thd, P(4, 5, f64({0.012})), {}, {"THD+N.setCh1Thd(0.012)"});
-    row("4/6 channel-2 THD+N absent", thd, P(4, 6, f64({-256})), {}, {"THD+N.setCh2Thd(-256)"});
+    row("4/2 opens the window with the kept state",
+        {P(4, 8, le32({1, 2, 3})), P(4, 9, le32({3}) + bytes({1, 0}))}, open(4), {},
+        {"Main.active=3", "THD+N.active=1", "THD+N.panelWaveform=0", "THD+N.readouts=- - -|- - -|- - -|- - -",
+         "THD+N.running=0", "THD+N.setup=1,2,3 dBV", "THD+N.sg=0,1,0,0,0",
+         "THD+N.sgFreqText=", "THD+N.status=3,1,0", "THD+N.thd=0.0038 %|0.0038 %"});
+    row("4/5 channel-1 THD+N", thd, P(4, 5, f64({0.012})), {}, {"THD+N.thd=0.012%|0.0038 %"});
+    row("4/6 channel-2 THD+N absent", thd, P(4, 6, f64({-256})), {}, {"THD+N.thd=0.0038 %|- - -"});
     row("4/5 before the window exists", none, P(4, 5, f64({0.012})), {}, {});
     row("4/5 too short", thd, P(4, 5, f64({0.012}).left(7)), {}, {});
-    row("4/7 readouts", thd, P(4, 7, readouts4()), kKeptReadouts4, readoutCalls("THD+N"));
-    row("4/8 settings", thd, P(4, 8, le32({1, 3, 2})),
+    row("4/7 readouts", thd, P(4, 7, readouts4()), kKeptReadouts4,
+        {"THD+N.readouts=-10.0|1.00k|-20.0|2.00k"});
+    row("4/7 texts without NUL show 10 characters", thd,
+        P(4, 7,
+          field("ABCDEFGHIJ", 10) + field("0123456789", 10) + field("KLMNOPQRST", 10) +
+              field("<b>4567890", 10)),
+        {"readoutTexts[0]=ABCDEFGHIJ", "readoutTexts[1]=0123456789", "readoutTexts[2]=KLMNOPQRST",
+         "readoutTexts[3]=<b>4567890"},
+        {"THD+N.readouts=ABCDEFGHIJ|KLMNOPQRST|0123456789|<b>4567890"});
+    row("4/7 before the window exists: kept, not replayed", none, P(4, 7, readouts4()), kKeptReadouts4, {});
+    row("4/8 settings wait for the next opening", thd, P(4, 8, le32({1, 3, 2})),
         {"setupValues[0]=1", "setupValues[1]=3", "setupValues[2]=2"}, {});
+    row("4/8 then 4/2: Line in, Volt", {open(4), P(4, 8, le32({1, 3, 2}))}, open(4), {},
+        {"THD+N.setup=1,3,2 Volt"});
     row("4/9 status: the THD+N range", thd, P(4, 9, le32({3}) + bytes({1, 0})),
         {"micRange=3", "ch1Enabled=1"}, {});
     row("4/9 range 4 is kept as it came: the window clamps it", thd, P(4, 9, le32({4}) + bytes({0, 0})),
         {"micRange=4"}, {});
+    row("4/9 range 4 under Mic in shows 2 at the next opening", {open(4), P(4, 9, le32({4}) + bytes({1, 1}))},
+        open(4), {}, {"THD+N.status=2,1,1"});
     row("4/33 generator state", thd, P(4, 33, le32({6, 0, 0, 50, 44})), {"sgState=6,0,0,50,44"},
-        {"THD+N.setSGState(6,0,0,50,44)"});
+        {"THD+N.sg=6,0,0,50,44", "THD+N.sgFreqText=Flat"});
     row("4/34 generator frequency text", thd, P(4, 34, field("2.0 KHz", 20)), {},
-        {"THD+N.setSGFreqText(\"2.0 KHz\")"});
-    row("4/35 generator off", thd, P(4, 35), {}, {"THD+N.setSGOff"});
-    row("4/97 generator record", thd, P(4, 97, sgRecord("6")), {}, {"THD+N.applySGDeviceSettings(\"6\")"});
+        {"THD+N.sgFreqText=2.0 KHz"});
+    row("4/35 generator off", {open(4), P(4, 33, le32({1, 0, 0, 34, 2}))}, P(4, 35), {},
+        {"THD+N.sg=1,1,0,34,2"});
+    row("4/97 generator record", thd, P(4, 97, sgRecord("6")), {}, {"THD+N.panelWaveform=6"});
+    row("4/99 unknown code", thd, P(4, 99, le32({1})), {}, {});
 
     // ---- Meter (5) ----
     // The window's visible state: peaks, phase, setup, status (range, channels), each channel's
@@ -493,104 +544,174 @@ void TstDispatch::packets_data() {
     row("5/254 while another mode is shown", meterHidden, P(5, 254, field("1", 10) + f64({2})), {}, {});
 
     // ---- Phase (6) ----
+    // The window's visible state: the four readout texts, the phase and range texts, the setup
+    // (input source, unit and its name), the status (range, zoom steps, gauge pages), the
+    // plot's point count and first point, the generator strip.
     const QList<Packet> phase = {open(6)};
-    row("6/2 again: hand-over, then the screen", phase, open(6), {},
-        {"Phase.setDeviceSettings(0,0,0)", "Phase.setRangeText(\"\")", "Phase.setDeviceStatus(0,0,0)",
-         "Phase.setSGState(0,0,0,0,0)", "Phase.setActive(0)", "Phase.setActive(1)", "Phase.enterScreen",
-         "Phase.setSGOn(0)", "Phase.setRunning(0)"});
+    const QList<Packet> phasePoints = {open(6), P(6, 255, zeros(6))};
+    row("6/2 again: the kept status reaches the window", {open(6), P(6, 23, le32({1, 3, 4}))}, open(6), {},
+        {"Phase.status=1,3,4 pages 3,4"});
     row("6/6 settings, ResTime in its own slot", phase, P(6, 6, le32({1, 2, 3})),
         {"setupValues[0]=1", "setupValues[1]=2", "extraValues[0]=3"}, {});
-    row("6/7 readouts", phase, P(6, 7, readouts4()), kKeptReadouts4, readoutCalls("Phase"));
-    row("6/8 phase text", phase, P(6, 8, field("-45.0", 10)), {}, {"Phase.setPhaseText(\"-45.0\")"});
+    row("6/6 settings reach the window at its next opening", {open(6), P(6, 6, le32({1, 3, 0}))}, open(6), {},
+        {"Phase.setup=1,3 Volt"});
+    row("6/7 readouts", phase, P(6, 7, readouts4()), kKeptReadouts4,
+        {"Phase.readouts=-10.0|-20.0|1.00k|2.00k"});
+    row("6/7 before the window exists is kept only", none, P(6, 7, readouts4()), kKeptReadouts4, {});
+    row("6/8 phase text", phase, P(6, 8, field("-45.0", 10)), {}, {"Phase.phase=-45.0"});
+    row("6/8 a text without NUL ends at 10 characters", phase, P(6, 8, "ABCDEFGHIJXYZ"), {},
+        {"Phase.phase=ABCDEFGHIJ"});
     row("6/9 a range text of 20 characters", phase, P(6, 9, "ABCDEFGHIJKLMNOPQRST"),
-        {"rangeText=ABCDEFGHIJKLMNOPQRST"}, {"Phase.setRangeText(\"ABCDEFGHIJKLMNOPQRST\")"});
+        {"rangeText=ABCDEFGHIJKLMNOPQRST"}, {"Phase.range=ABCDEFGHIJKLMNOPQRST"});
     row("6/23 status", phase, P(6, 23, le32({3, 9, 4})),
         {"rangeIndex=3", "extraValues[4]=9", "extraValues[5]=4"}, {});
     row("6/23 zoom 12 is kept as it came: the window clamps it", phase, P(6, 23, le32({0, 12, 4})),
         {"extraValues[4]=12", "extraValues[5]=4"}, {});
-    row("6/40 generator state", phase, P(6, 40, le32({0, 1, 9, 60, 44})), {"sgState=0,1,9,60,44"},
-        {"Phase.setSGState(0,1,9,60,44)"});
-    row("6/42 generator frequency text", phase, P(6, 42, field("40 Hz", 20)), {},
-        {"Phase.setSGFreqText(\"40 Hz\")"});
-    row("6/66 generator off", phase, P(6, 66), {}, {"Phase.setSGOff"});
-    row("6/97 generator record", phase, P(6, 97, sgRecord("2")), {}, {"Phase.applySGDeviceSettings(\"2\")"});
-    row("6/255 three points", phase, P(6, 255, zeros(10), 16 + 6), {}, {"Phase.setPlotData(6)"});
+    row("zoom steps 12 and 4 open as pages 9 and 4, range 3 under Mic in as 2",
+        {open(6), P(6, 23, le32({3, 12, 4}))}, open(6), {}, {"Phase.status=2,9,4 pages 9,4"});
+    row("6/40 generator state", phase, P(6, 40, le32({3, 1, 0, 5, 2})), {"sgState=3,1,0,5,2"},
+        {"Phase.sg=3,1,0,5,2", "Phase.sgFreqText=35.5 Hz"});
+    row("6/42 generator frequency text", phase, P(6, 42, field("40 Hz", 20)), {}, {"Phase.sgFreqText=40 Hz"});
+    row("6/66 generator off", {open(6), P(6, 40, le32({3, 0, 0, 5, 2}))}, P(6, 66), {}, {"Phase.sg=3,1,0,5,2"});
+    row("6/97 generator record", phase, P(6, 97, sgRecord("2")), {}, {"Phase.panelWaveform=2"});
+    row("6/255 length 22: three points, the bytes signed", phase,
+        P(6, 255, bytes({0xF6, 0x0A, 0x80, 0x7F, 1, 2, 3, 4, 5, 6}), 16 + 6), {},
+        {"Phase.points=3 first (120,124)"});
     row("6/255 no more points than arrived", phase, P(6, 255, zeros(4), 16 + 100), {},
-        {"Phase.setPlotData(4)"});
+        {"Phase.points=2 first (110,114)"});
     row("6/255 an odd count: the plot drops the last byte", phase, P(6, 255, zeros(5)), {},
-        {"Phase.setPlotData(5)"});
-    row("6/255 length 16 clears the plot", phase, P(6, 255, zeros(4), 16), {}, {"Phase.setPlotData(0)"});
-    row("6/255 a negative length clears the plot", phase, P(6, 255, zeros(4), -5), {},
-        {"Phase.setPlotData(0)"});
+        {"Phase.points=2 first (110,114)"});
+    row("6/255 length 16 clears the plot", phasePoints, P(6, 255, zeros(4), 16), {},
+        {"Phase.points=0 first (0,0)"});
+    row("6/255 a length below 16 clears the plot", phasePoints, P(6, 255, zeros(4), 3), {},
+        {"Phase.points=0 first (0,0)"});
+    row("6/255 a negative length clears the plot", phasePoints, P(6, 255, zeros(4), -5), {},
+        {"Phase.points=0 first (0,0)"});
+    row("6/255 before the window exists", none, P(6, 255, zeros(6)), {}, {});
 
     // ---- Scope (7) ----
+    // The window's visible state: setup, status (range, time base, channels, vertical steps), the
+    // range, trigger and time-base texts, the readouts, each graph's trace, the generator strip.
     const QList<Packet> scope = {open(7)};
-    row("7/2 again: hand-over, then the screen", scope, open(7), {},
-        {"Scope.setDeviceSettings(0,0,0,0,0)", "Scope.setDeviceStatus(0,0,0,0,0,0)",
-         "Scope.setRangeText(\"\")", "Scope.setSGState(0,0,0,0,0)", "Scope.setTriggerText(\"\")",
-         "Scope.setHorizonText(\"\")", "Scope.applySettings", "Scope.setActive(0)", "Scope.setActive(1)",
-         "Scope.enterScreen", "Scope.setSGOn(0)", "Scope.setRunning(0)"});
+    row("7/2 first opening: the window shows what was kept", none, open(7), {},
+        {"Scope.setup=0,0,0,0,0", "Scope.status=0,0,0,0,0,0", "Scope.texts=||0.33mS/Div",
+         "Scope.readouts=- - -|- - -|- - -|- - -", "Scope.unit=dB SPL", "Scope.trace1=none",
+         "Scope.trace2=none", "Scope.sg=0,1,0,0,0", "Scope.sgFreqText=", "Scope.panelWaveform=0",
+         "Scope.running=0", "Main.active=6"});
     row("7/6 settings", scope, P(7, 6, le32({1, 1, 2, 2, 1})),
         {"setupValues[0]=1", "setupValues[1]=1", "setupValues[2]=2", "extraValues[2]=2", "extraValues[3]=1"},
         {});
+    row("7/6 settings reach the window at its next opening", {open(7), P(7, 6, le32({1, 2, 3, 1, 1}))},
+        open(7), {}, {"Scope.setup=1,2,3,1,1", "Scope.unit=dBV"});
     row("7/6 trigger 3 out of range", scope, P(7, 6, le32({0, 0, 0, 3, 0})), {}, {});
     row("7/8 status: flags at 8 and 9, vertical steps at 10 and 14", scope,
         P(7, 8, le32({3, 13}) + bytes({1, 0}) + le32({9, 5})),
         {"rangeIndex=3", "scaleValues[0]=13", "ch1Enabled=1", "scaleValues[1]=9", "scaleValues[2]=5"}, {});
+    row("7/8 status reaches the window at its next opening",
+        {open(7), P(7, 6, le32({1, 1, 1, 2, 0})), P(7, 8, le32({3, 13}) + bytes({1, 0}) + le32({9, 5}))},
+        open(7), {},
+        {"Scope.setup=1,1,1,2,0", "Scope.status=3,13,1,0,9,5", "Scope.texts=||500mS/Div", "Scope.unit=dBu"});
     row("7/8 vertical step 12 is kept as it came: the window clamps it", scope,
-        P(7, 8, le32({0, 0}) + bytes({0, 0}) + le32({12, 200})), {"scaleValues[1]=12", "scaleValues[2]=200"}, {});
-    row("7/8 time base 14 out of range", scope, P(7, 8, le32({0, 14}) + bytes({0, 0}) + le32({0, 0})), {},
+        P(7, 8, le32({0, 0}) + bytes({0, 0}) + le32({12, 200})), {"scaleValues[1]=12", "scaleValues[2]=200"},
         {});
+    row("vertical steps 12 and 200 open as 9",
+        {open(7), P(7, 8, le32({0, 0}) + bytes({1, 1}) + le32({12, 200}))}, open(7), {},
+        {"Scope.status=0,0,1,1,9,9"});
+    row("7/8 time base 14 is kept as it came: the window shows no name", scope,
+        P(7, 8, le32({0, 14}) + bytes({0, 0}) + le32({0, 0})), {"scaleValues[0]=14"}, {});
+    row("time base 14 opens as /Div alone", {open(7), P(7, 8, le32({0, 14}) + bytes({1, 1}) + le32({0, 0}))},
+        open(7), {}, {"Scope.status=0,14,1,1,0,0", "Scope.texts=||/Div"});
+    row("a kept time-base text replaces the index's name at the opening",
+        {open(7), P(7, 24, field("5ms", 20)), P(7, 8, le32({0, 13}) + bytes({1, 1}) + le32({0, 0}))}, open(7),
+        {}, {"Scope.status=0,13,1,1,0,0"});
     row("7/8 before the window exists: kept", none, P(7, 8, le32({1, 2}) + bytes({0, 0}) + le32({0, 0})),
         {"rangeIndex=1", "scaleValues[0]=2"}, {});
+    row("7/8 too short", scope, P(7, 8, le32({1, 2}) + bytes({0, 0}) + le32({0}).left(2)), {}, {});
     row("7/9 range text", scope, P(7, 9, field("500mV", 20)), {"rangeText=500mV"},
-        {"Scope.setRangeText(\"500mV\")"});
-    row("7/10 readouts", scope, P(7, 10, readouts4()), kKeptReadouts4, readoutCalls("Scope"));
+        {"Scope.texts=500mV||0.33mS/Div"});
+    row("7/10 readouts", scope, P(7, 10, readouts4()), kKeptReadouts4,
+        {"Scope.readouts=-10.0|-20.0|1.00k|2.00k"});
+    row("7/10 a text of 10 characters without its NUL", scope,
+        P(7, 10, "ABCDEFGHIJ" + field("-20.0", 10) + field("1.00k", 10) + field("2.00k", 10)),
+        {"readoutTexts[0]=ABCDEFGHIJ", "readoutTexts[1]=-20.0", "readoutTexts[2]=1.00k",
+         "readoutTexts[3]=2.00k"},
+        {"Scope.readouts=ABCDEFGHIJ|-20.0|1.00k|2.00k"});
+    row("7/10 before the window exists: kept", none, P(7, 10, readouts4()), kKeptReadouts4, {});
     row("7/7 is not the Scope's readout", scope, P(7, 7, readouts4()), {}, {});
     row("7/23 trigger text", scope, P(7, 23, field("CH1 ^", 20)), {"triggerText=CH1 ^"},
-        {"Scope.setTriggerText(\"CH1 ^\")"});
-    row("7/24 time-base text", scope, P(7, 24, field("1ms", 20)), {"horizonText=1ms"},
-        {"Scope.setHorizonText(\"1ms\")"});
+        {"Scope.texts=|CH1 ^|0.33mS/Div"});
+    row("7/24 time-base text", scope, P(7, 24, field("1ms", 20)), {"horizonText=1ms"}, {"Scope.texts=||1ms"});
     row("7/24 a text cut off", scope, P(7, 24, "1ms"), {}, {});
     row("7/40 generator state", scope, P(7, 40, le32({1, 1, 0, 34, 2})), {"sgState=1,1,0,34,2"},
-        {"Scope.setSGState(1,1,0,34,2)"});
-    row("7/42 generator frequency text", scope, P(7, 42, field("1 KHz", 20)), {},
-        {"Scope.setSGFreqText(\"1 KHz\")"});
+        {"Scope.sg=1,1,0,34,2", "Scope.sgFreqText=1 KHz"});
+    row("7/42 generator frequency text", scope, P(7, 42, field("1 KHz", 20)), {}, {"Scope.sgFreqText=1 KHz"});
     row("7/67 status 0 switches on", {open(7), P(7, 40, le32({1, 1, 0, 34, 2}))}, P(7, 67, le32({0})),
-        {"sgState=1,0,0,34,2"}, {"Scope.setSGOn(1)"});
-    row("7/67 status 1 switches off", scope, P(7, 67, le32({1})), {"sgState=0,1,0,0,0"},
-        {"Scope.setSGOn(0)"});
-    row("7/67 status 2 out of range", scope, P(7, 67, le32({2})), {}, {});
-    row("7/97 generator record", scope, P(7, 97, sgRecord("4")), {}, {"Scope.applySGDeviceSettings(\"4\")"});
-    row("7/254 channel-2 trace", scope, P(7, 254, traceBytes()), {}, {"Scope.setTrace(1,0,63)"});
-    row("7/255 channel-1 trace", scope, P(7, 255, traceBytes()), {}, {"Scope.setTrace(0,0,63)"});
+        {"sgState=1,0,0,34,2"}, {"Scope.sg=1,0,0,34,2"});
+    row("7/67 status 1 switches off", {open(7), P(7, 67, le32({0}))}, P(7, 67, le32({1})),
+        {"sgState=0,1,0,0,0"}, {"Scope.sg=0,1,0,0,0"});
+    row("7/67 any other status is Off", {open(7), P(7, 67, le32({0}))}, P(7, 67, le32({2})),
+        {"sgState=0,1,0,0,0"}, {"Scope.sg=0,1,0,0,0"});
+    row("7/67 before the window exists: kept", none, P(7, 67, le32({1})), {"sgState=0,1,0,0,0"}, {});
+    row("7/97 generator record", scope, P(7, 97, sgRecord("4")), {}, {"Scope.panelWaveform=4"});
+    row("7/254 channel-2 trace", scope, P(7, 254, traceBytes()), {}, {"Scope.trace2=319:110..47"});
+    row("7/255 channel-1 trace", scope, P(7, 255, traceBytes()), {}, {"Scope.trace1=319:110..47"});
+    row("7/255 one channel shown: the tall rule",
+        {open(7), P(7, 8, le32({0, 0}) + bytes({1, 0}) + le32({0, 0})), open(7)}, P(7, 255, traceBytes()), {},
+        {"Scope.trace1=318:1..63"});
+    row("7/255 bytes beyond 320 are not read", scope, P(7, 255, traceBytes() + "xyz"), {},
+        {"Scope.trace1=319:110..47"});
     row("7/255 too short", scope, P(7, 255, traceBytes().left(319)), {}, {});
+    row("7/255 before the window exists", none, P(7, 255, traceBytes()), {}, {});
+    row("7/254 while another mode is shown", {open(7), open(5)}, P(7, 254, traceBytes()), {},
+        {"Scope.trace2=319:110..47"});
 
     // ---- Polarity (8) ----
+    // The window's visible state: readout texts, setup (with the unit name), status (range,
+    // channels, range text), each panel's verdict pictures, the generator strip.
     const QList<Packet> polarity = {open(8)};
-    row("8/2 again: hand-over, then the screen", polarity, open(8), {},
-        {"Polarity.setDeviceSettings(0,0,0)", "Polarity.setDeviceStatus(0,0,0)",
-         "Polarity.setRangeText(\"\")", "Polarity.setSGState(0,0,0,0,0)", "Polarity.applySettings",
-         "Polarity.setActive(0)", "Polarity.setActive(1)", "Polarity.enterScreen", "Polarity.setSGOn(0)",
-         "Polarity.setRunning(0)"});
+    const QList<Packet> polarityHidden = {open(8), open(5)};
+    row("8/2 first opening: no verdicts, the strip in its start state", none, open(8), {},
+        {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL", "Polarity.status=0,0,0 ",
+         "Polarity.verdicts=-|-", "Polarity.sg=1,1,0,34,2", "Polarity.sgFreqText=", "Polarity.panelRecord=1",
+         "Polarity.running=0", "Main.active=7"});
+    row("8/2 after a generator report of any mode: the strip shows it, switched Off",
+        {P(5, 40, le32({4, 0, 0, 5, 3}))}, open(8), {},
+        {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL", "Polarity.status=0,0,0 ",
+         "Polarity.verdicts=-|-", "Polarity.sg=4,1,0,0,3", "Polarity.sgFreqText=20 Hz",
+         "Polarity.panelRecord=1", "Polarity.running=0", "Main.active=7"});
     row("8/6 settings", polarity, P(8, 6, le32({1, 3, 1})),
         {"setupValues[0]=1", "setupValues[1]=3", "setupValues[2]=1"}, {});
+    row("8/6 settings reach the window at its next opening", {open(8), P(8, 6, le32({1, 3, 2}))}, open(8), {},
+        {"Polarity.setup=1,3,2 Volt"});
     row("8/6 unit 4 out of range", polarity, P(8, 6, le32({1, 4, 1})),
         {"setupValues[0]=1", "setupValues[2]=1"}, {});
-    row("8/7 readouts", polarity, P(8, 7, readouts4()), kKeptReadouts4, readoutCalls("Polarity"));
+    row("8/7 readouts", polarity, P(8, 7, readouts4()), kKeptReadouts4,
+        {"Polarity.readouts=-10.0|-20.0|1.00k|2.00k"});
+    row("8/7 a text without NUL ends at 10 characters", polarity, P(8, 7, "ABCDEFGHIJKL" + zeros(28)),
+        {"readoutTexts[0]=ABCDEFGHIJ", "readoutTexts[1]=KL"}, {"Polarity.readouts=ABCDEFGHIJ|KL||"});
     row("8/8 status", polarity, P(8, 8, le32({1}) + bytes({0, 1})), {"rangeIndex=1", "ch2Enabled=1"}, {});
+    row("8/8 status reaches the window at its next opening", {open(8), P(8, 8, le32({3}) + bytes({1, 0}))},
+        open(8), {}, {"Polarity.status=2,1,0 "});
     row("8/9 range text", polarity, P(8, 9, field("+10 dBu", 20)), {"rangeText=+10 dBu"},
-        {"Polarity.setRangeText(\"+10 dBu\")"});
-    row("8/40 generator state", polarity, P(8, 40, le32({4, 0, 0, 0, 0})), {"sgState=4,0,0,0,0"},
-        {"Polarity.setSGState(4,0,0,0,0)"});
+        {"Polarity.status=0,0,0 +10 dBu"});
+    row("8/9 before the first opening shows at it", {P(8, 9, field("-20 dBu", 20))}, open(8), {},
+        {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL",
+         "Polarity.status=0,0,0 -20 dBu", "Polarity.verdicts=-|-", "Polarity.sg=1,1,0,34,2",
+         "Polarity.sgFreqText=", "Polarity.panelRecord=1", "Polarity.running=0", "Main.active=7"});
+    row("8/40 generator state", polarity, P(8, 40, le32({4, 0, 0, 5, 3})), {"sgState=4,0,0,5,3"},
+        {"Polarity.sg=4,0,0,0,3", "Polarity.sgFreqText=20 Hz"});
     row("8/42 generator frequency text", polarity, P(8, 42, field("100 Hz", 20)), {},
-        {"Polarity.setSGFreqText(\"100 Hz\")"});
-    row("8/66 generator off", polarity, P(8, 66), {}, {"Polarity.setSGOff"});
-    row("8/68 channel-1 result", polarity, P(8, 68, le32({3})), {}, {"Polarity.setCh1PolarityState(3)"});
-    row("8/69 channel-2 result", polarity, P(8, 69, le32({6})), {}, {"Polarity.setCh2PolarityState(6)"});
+        {"Polarity.sgFreqText=100 Hz"});
+    row("8/66 generator off", {open(8), P(8, 40, le32({4, 0, 0, 5, 3}))}, P(8, 66), {},
+        {"Polarity.sg=4,1,0,0,3"});
+    row("8/68 channel-1 result", polarity, P(8, 68, le32({3})), {}, {"Polarity.verdicts=079.bmp 0821.bmp|-"});
+    row("8/69 channel-2 result", polarity, P(8, 69, le32({6})), {}, {"Polarity.verdicts=-|082.bmp 0811.bmp"});
+    row("8/68 reaches the hidden window", polarityHidden, P(8, 68, le32({2})), {},
+        {"Polarity.verdicts=081.bmp 0822.bmp|-"});
+    row("8/68 result 0 changes nothing", {open(8), P(8, 68, le32({1}))}, P(8, 68, le32({0})), {}, {});
     row("8/69 result 7 out of range", polarity, P(8, 69, le32({7})), {}, {});
-    row("8/97 generator record", polarity, P(8, 97, sgRecord("4")), {},
-        {"Polarity.applySGDeviceSettings(\"4\")"});
+    row("8/97 generator record", polarity, P(8, 97, sgRecord("4").replace(4, 4, field("0", 4))), {},
+        {"Polarity.panelRecord=0"});
 
     // ---- Leq (9) ----
     const QList<Packet> leq = {open(9)};

@@ -3,8 +3,11 @@
 // follow the windows; and a sweep of malformed frames of every mode and code.
 
 #include "tst_dispatchrig.h"
+#include "savecounter.h"
 
 #include "calibration/ovkformcalfactory.h"
+#include "generator/sgstate.h"
+#include "generator/sgtables.h"
 #include "screens/common/screenregions.h"
 #include "screens/rt60/ovkframert60.h"
 #include "settings/inifile.h"
@@ -25,43 +28,19 @@ QList<Packet> statePackets(int mode) {
         return {{2, 6, le32({1, 2, 7, 3, 2, 5, 1, 2})},
                 {2, 8, le32({6, 9}) + bytes({1, 0}) + le32({1, 310, 12})},
                 {2, 15, le32({1, 1, 0, 40, 5})}};
-    case 4:
-        return {{4, 8, le32({1, 2, 3})}, {4, 9, le32({3}) + bytes({1, 1})}, {4, 33, le32({6, 1, 0, 3, 9})}};
     case 5:
         return {{5, 6, le32({1, 3, 2, 1, 3})},
                 {5, 9, le32({2}) + bytes({0, 1})},
                 {5, 40, le32({1, 0, 0, 34, 2})},
                 {5, 32, dispatchtest::field("45.0", 10)},
                 {5, 101, dispatchtest::field("-10", 10) + dispatchtest::field("+10", 10)}};
-    case 6:
-        return {{6, 6, le32({1, 2, 3})},
-                {6, 9, dispatchtest::field("1 V", 20)},
-                {6, 23, le32({2, 4, 6})},
-                {6, 40, le32({0, 1, 0, 12, 3})}};
     case 7:
         return {{7, 6, le32({1, 1, 2, 2, 1})},           {7, 8, le32({3, 12}) + bytes({1, 0}) + le32({8, 2})},
                 {7, 9, dispatchtest::field("2 V", 20)},  {7, 40, le32({3, 0, 0, 40, 1})},
                 {7, 23, dispatchtest::field("CH2", 20)}, {7, 24, dispatchtest::field("5ms", 20)}};
-    case 8:
-        return {{8, 6, le32({1, 2, 2})},
-                {8, 8, le32({1}) + bytes({1, 1})},
-                {8, 9, dispatchtest::field("+4 dBu", 20)},
-                {8, 40, le32({4, 1, 0, 20, 40})}};
     default:
         return {};
     }
-}
-
-// A repeated opening: no creation steps, and the window leaves the screen before it comes back.
-QStringList repeated(const QStringList& first) {
-    static const QStringList creation = {"initialize", "setSDStatus(3)", "paintFrames"};
-    QStringList out;
-    for (const QString& call : first) {
-        if (creation.contains(call)) continue;
-        if (call == QLatin1String("setActive(1)")) out << QStringLiteral("setActive(0)");
-        out << call;
-    }
-    return out;
 }
 
 } // namespace
@@ -72,100 +51,53 @@ class TstDispatchOpeners : public QObject {
   private slots:
     void initTestCase() { initSharedResources(); }
 
-    void openerHandsOverInOrder_data() {
-        QTest::addColumn<int>("mode");
+    // Mode 16 is the FFT entered from elsewhere: the same window, handed over the same way,
+    // but its captions do not start over. A second entry constructs nothing.
+    void fftOpenerHandsOverTheKeptState_data() {
         QTest::addColumn<int>("entry");
-        QTest::addColumn<QStringList>("first");
-        QTest::addColumn<QStringList>("after");
-        // Mode 16 is the FFT entered from elsewhere: the same window, handed over the same way.
-        const QStringList fftFirst{"initialize",
-                                   "setSDStatus(3)",
-                                   "setDeviceSettings(1,2,7,3,2,5,1,2)",
-                                   "setDeviceStatus(6,9,1,0,1,310,12)",
-                                   "setSGState(1,1,0,40,5)",
-                                   "applySettings",
-                                   "setActive(1)",
-                                   "enterScreen",
-                                   "setSGOn(0)",
-                                   "setRunning(0)"};
-        QTest::newRow("FFT") << 2 << 2 << fftFirst
-                             << QStringList{"setCh1Caption(\"- - -  / - - -\")",
-                                            "setCh2Caption(\"- - -  / - - -\")"};
-        QTest::newRow("FFT from mode 16") << 2 << 16 << fftFirst << QStringList();
-        QTest::newRow("THD+N") << 4 << 4
-                               << QStringList{"initialize",
-                                              "setDeviceSettings(1,2,3)",
-                                              "setDeviceStatus(3,1,1)",
-                                              "setSGState(6,1,0,3,9)",
-                                              "setActive(1)",
-                                              "enterScreen",
-                                              "setSGOn(0)",
-                                              "setRunning(0)"}
-                               << QStringList();
-        QTest::newRow("Phase") << 6 << 6
-                               << QStringList{"initialize",
-                                              "setDeviceSettings(1,2,3)",
-                                              "setRangeText(\"1 V\")",
-                                              "setDeviceStatus(2,4,6)",
-                                              "setSGState(0,1,0,12,3)",
-                                              "setActive(1)",
-                                              "enterScreen",
-                                              "setSGOn(0)",
-                                              "setRunning(0)"}
-                               << QStringList();
-        QTest::newRow("Scope") << 7 << 7
-                               << QStringList{"initialize",
-                                              "setDeviceSettings(1,1,2,2,1)",
-                                              "setDeviceStatus(3,12,1,0,8,2)",
-                                              "setRangeText(\"2 V\")",
-                                              "setSGState(3,0,0,40,1)",
-                                              "setTriggerText(\"CH2\")",
-                                              "setHorizonText(\"5ms\")",
-                                              "applySettings",
-                                              "setActive(1)",
-                                              "enterScreen",
-                                              "setSGOn(0)",
-                                              "setRunning(0)"}
-                               << QStringList();
-        QTest::newRow("Polarity") << 8 << 8
-                                  << QStringList{"initialize",
-                                                 "setDeviceSettings(1,2,2)",
-                                                 "setDeviceStatus(1,1,1)",
-                                                 "setRangeText(\"+4 dBu\")",
-                                                 "setSGState(4,1,0,20,40)",
-                                                 "applySettings",
-                                                 "setActive(1)",
-                                                 "enterScreen",
-                                                 "setSGOn(0)",
-                                                 "setRunning(0)"}
-                                  << QStringList();
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("(2, 2)") << 2 << "- - -  / - - -";
+        QTest::newRow("(16, 2)") << 16 << "- - - / - - -";
     }
-
-    // The first code 2 creates the window and hands it the kept state; a second one hands it
-    // over again without creating anything. Between the two a settings packet changes nothing
-    // on the screen: the window takes it at the second opening.
-    void openerHandsOverInOrder() {
-        QFETCH(int, mode);
+    void fftOpenerHandsOverTheKeptState() {
         QFETCH(int, entry);
-        QFETCH(QStringList, first);
-        QFETCH(QStringList, after);
-        const int index = mode - 1;
+        QFETCH(QString, caption);
         DispatchRig r;
-        for (const Packet& p : statePackets(mode))
+        for (const Packet& p : statePackets(2))
             r.send(p);
         r.send(entry, kCodeModeEntered);
-        auto* w = qobject_cast<ModeWindowStub*>(r.w->windowAt(index));
-        QVERIFY(w);
-        QCOMPARE(w->calls(), first + after);
-        QCOMPARE(activeWindowIndex, index);
+        auto* fft = r.window<ovkFormFft>(WindowFft);
+        QVERIFY(fft);
+        QCOMPARE(activeWindowIndex, int(WindowFft));
         QCOMPARE(r.w->stackedWidget->currentIndex(), int(PageMeasure));
-        QCOMPARE(r.w->stackedWidget_2->currentWidget(), w);
-        QCOMPARE(r.w->stackedWidgetPage->currentIndex(), kWindowInfo[index].titlePage);
+        QCOMPARE(r.w->stackedWidget_2->currentWidget(), fft);
+        QCOMPARE(r.w->stackedWidgetPage->currentIndex(), kWindowInfo[WindowFft].titlePage);
+        QCOMPARE(ints(fft->setupValues().value, kFftSettingCount), QStringLiteral("1,2,7,3,2,5,1,2"));
+        QCOMPARE(fft->micRange(), 6);
+        QCOMPARE(fft->lineRange(), 9);
+        QCOMPARE(fft->yRangeIndex(), 9); // Line in
+        QCOMPARE(fft->isChannelEnabled(1), 1);
+        QCOMPARE(fft->isChannelEnabled(2), 0);
+        QCOMPARE(r.w->ch2Shown, 0);
+        QCOMPARE(fft->page(), 1);
+        QCOMPARE(fft->cursorColumn(1), 310);
+        QCOMPARE(fft->channelGraph(2)->cursorColumn(), 12);
+        QCOMPARE(fft->generatorStrip()->waveform(), 1);
+        QCOMPARE(fft->generatorStrip()->level(), 5);
+        QCOMPARE(fft->generatorStrip()->status(), 1); // enterScreen: generator Off
+        QVERIFY(!fft->isRunning());
+        QCOMPARE(fft->sdStatus(), 3);
+        QCOMPARE(fft->channelGraph(1)->captionText(), caption);
 
-        w->clearCalls();
+        const int pages = r.w->stackedWidget_2->count();
+        fft->channelGraph(1)->setCaption("kept");
+        r.send(2, 6, le32({0, 1, 4, 0, 0, 0, 0, 0}));
         r.send(entry, kCodeModeEntered);
-        QCOMPARE(r.w->windowAt(index), w);
-        QCOMPARE(w->calls(), repeated(first) + after);
+        QCOMPARE(r.window<ovkFormFft>(WindowFft), fft);
+        QCOMPARE(r.w->stackedWidget_2->count(), pages);
+        QCOMPARE(fft->setupValues()[FftFreqRange], 4);
+        QCOMPARE(fft->channelGraph(1)->captionText(),
+                 entry == 2 ? QStringLiteral("- - -  / - - -") : QStringLiteral("kept"));
     }
 
     void rtaOpenerHandsOverTheKeptState() {
@@ -417,42 +349,58 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(activeWindowIndex, int(WindowThd));
     }
 
-    // A window not built yet records what it is handed, but only the latest calls: the
-    // program runs with it for hours of packets.
-    void aStandInWindowKeepsOnlyItsLatestCalls() {
-        DispatchRig r;
-        r.send(2, 2);
-        for (int i = 0; i < ModeWindowStub::kKeptCalls + 100; ++i)
-            r.send(2, 32, le32({i % 2}));
-        const QStringList calls = r.callsOf(WindowFft);
-        QCOMPARE(calls.size(), ModeWindowStub::kKeptCalls);
-        QCOMPARE(calls.last(), QStringLiteral("setGraphPage(1)"));
-    }
-
     // The slots are one record for all modes: what one mode reported reaches another's window.
+    // The FFT's range, page and cursor columns are its own.
     void slotsAreSharedBetweenModes() {
         DispatchRig r;
         r.send(8, 6, le32({1, 3, 2}));
         r.send(7, 2);
-        QVERIFY(r.callsOf(WindowScope).contains(QStringLiteral("setDeviceSettings(1,3,2,0,0)")));
+        auto* scope = r.window<ovkFormScope>(WindowScope);
+        QVERIFY(scope);
+        QCOMPARE(scope->inputSourceValue(), 1);
+        QCOMPARE(scope->unitValue(), 3);
+        QCOMPARE(scope->responseTimeValue(), 2);
 
         r.send(2, 6, le32({0, 0, 9, 0, 0, 0, 0, 0}));
+        r.send(2, 8, le32({0, 0}) + bytes({1, 1}) + le32({1, 200, 100}));
         r.send(5, 9, le32({1}) + bytes({1, 1}));
+        r.send(3, 6, le32({1, 3, 4, 6, 1})); // RT60 FilterMode and FilterFreq
+        r.send(3, 68, le32({3, 1, 1}));      // RT60 measurement and display state
         r.send(2, 2);
-        QVERIFY(r.callsOf(WindowFft).contains(QStringLiteral("setDeviceSettings(0,0,1,0,0,0,0,0)")));
+        auto* fft = r.window<ovkFormFft>(WindowFft);
+        QVERIFY(fft);
+        QCOMPARE(fft->setupValues()[FftFreqRange], 9);
+        QCOMPARE(fft->page(), 1);
+        QCOMPARE(fft->cursorColumn(1), 200);
+        QCOMPARE(fft->cursorColumn(2), 100);
+        QCOMPARE(fft->setupValues()[FftInputSource], 1); // the RT60's InputSource, a shared slot
     }
 
     void sdCardStateIsForwardedOncePerChange() {
         DispatchRig r;
         r.send(2, 2);
         r.send(3, 2);
-        clearCalls(*r.w);
-        for (int state : {2, 2, 3, 3, 1, 9, 1})
+        auto* fft = r.window<ovkFormFft>(WindowFft);
+        auto* rt60 = r.window<ovkFormRt60>(WindowRt60);
+        // The first report is forwarded even when it says what the windows were handed.
+        fft->setSDStatus(2);
+        r.send(17, 3, bytes({r.w->sdCardState}));
+        QCOMPARE(fft->sdStatus(), r.w->sdCardState);
+        for (int state : {2, 3, 9, 1})
             r.send(17, 3, bytes({state}));
-        const QStringList expected = {"setSDStatus(2)", "setSDStatus(3)", "setSDStatus(1)"};
-        QCOMPARE(r.callsOf(WindowFft), expected);
-        QCOMPARE(r.window<ovkFormRt60>(WindowRt60)->sdStatus(), 1);
+        QCOMPARE(fft->sdStatus(), 1);
+        QCOMPARE(rt60->sdStatus(), 1);
         QCOMPARE(r.w->sdCardState, 1);
+        // The same state again reaches no window: what a window holds stays.
+        fft->setSDStatus(2);
+        rt60->setSDStatus(2);
+        r.send(17, 3, bytes({1}));
+        QCOMPARE(fft->sdStatus(), 2);
+        QCOMPARE(rt60->sdStatus(), 2);
+        r.send(17, 3, bytes({3}));
+        QCOMPARE(fft->sdStatus(), 3);
+        QCOMPARE(rt60->sdStatus(), 3);
+        r.send(17, 3, bytes({1}));
         // A window made later takes the state from its opener.
         r.send(1, 2);
         QCOMPARE(r.window<ovkFormRta>(WindowRta)->sdStatus(), 1);
@@ -462,16 +410,22 @@ class TstDispatchOpeners : public QObject {
         DispatchRig r;
         r.send(4, 2);
         r.send(6, 2);
+        auto* thd = r.window<ovkFormThd>(WindowThd);
+        auto* phase = r.window<ovkFormPhase>(WindowPhase);
+        thd->setRunning(true); // a measurement window takes clip states only while running
+        phase->setRunning(true);
         clearCalls(*r.w);
         r.send(17, 112, bytes({2}));
-        QCOMPARE(r.callsOf(WindowPhase), QStringList{"setClipIndicator(2)"});
-        QVERIFY(r.callsOf(WindowThd).isEmpty());
+        QCOMPARE(phase->clipState(), 2);
+        QCOMPARE(thd->clipState(), -1);
 
         r.send(4, 2);
+        thd->setRunning(true);
         clearCalls(*r.w);
         r.send(17, 112, bytes({1}));
-        QCOMPARE(r.callsOf(WindowThd), QStringList{"setClipIndicator(1)"});
-        QVERIFY(r.callsOf(WindowPhase).isEmpty());
+        QCOMPARE(thd->clipState(), 1);
+        QCOMPARE(thd->readout(1)->clipStateValue(), 1);
+        QCOMPARE(phase->clipState(), 2);
 
         // The factory calibration window of the kind last opened.
         r.w->on_pushButtonCalLine_released();
@@ -526,6 +480,70 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(meter->rangeValue(), 2);
     }
 
+    // The Scope opener: what packets 6, 8, 9, 23, 24 and 40 left, laid out for the channels
+    // kept; its own regions written; status reported while it is shown waits for the next opening.
+    void scopeOpenerHandsOverTheKeptState() {
+        DispatchRig r;
+        for (const Packet& p : statePackets(7))
+            r.send(p);
+        r.send(7, 2);
+        auto* scope = r.window<ovkFormScope>(WindowScope);
+        QVERIFY(scope);
+        QCOMPARE(activeWindowIndex, int(WindowScope));
+        QCOMPARE(r.w->stackedWidget_2->currentWidget(), scope);
+        QCOMPARE(r.w->stackedWidgetPage->currentIndex(), kWindowInfo[WindowScope].titlePage);
+        QCOMPARE(scope->inputSourceValue(), 1);
+        QCOMPARE(scope->unitValue(), 1);
+        QCOMPARE(scope->triggerValue(), 2);
+        QCOMPARE(scope->modeValue(), 1);
+        QCOMPARE(scope->rangeValue(), 3);
+        QCOMPARE(scope->horizonValue(), 12);
+        QCOMPARE(scope->verticalValue(1), 8);
+        QCOMPARE(scope->verticalValue(2), 2);
+        QCOMPARE(scope->isChannelEnabled(1), 1);
+        QCOMPARE(scope->isChannelEnabled(2), 0);
+        QCOMPARE(r.w->ch2Shown, 0);
+        const Ui_FormScope& u = scope->form();
+        QCOMPARE(u.lineEditRange->text(), QStringLiteral("2 V"));
+        QCOMPARE(u.lineEditTrigger->text(), QStringLiteral("CH2"));
+        QCOMPARE(u.lineEditH->text(), QStringLiteral("5ms"));
+        QCOMPARE(u.labelCh1Unit->text(), QStringLiteral("dBu"));
+        QCOMPARE(u.label->minimumSize(), QSize(20, 130)); // channel 1 alone: the tall gauge
+        QCOMPARE(scope->generatorStrip()->waveform(), 3);
+        QCOMPARE(scope->generatorStrip()->status(), 1); // entering shows the generator Off
+        QVERIFY(!scope->isRunning());
+        QVERIFY(scope->isTimerActive());
+        // Channel 1 fills the height, channel 2's region is gone.
+        QCOMPARE(regionRects[3][3], 232);
+        QCOMPARE(regionRects[4][2], 0);
+
+        r.send(7, 8, le32({0, 3}) + bytes({1, 1}) + le32({1, 1}));
+        QCOMPARE(scope->horizonValue(), 12);
+        QCOMPARE(scope->isChannelEnabled(2), 0);
+        r.send(7, 2);
+        QCOMPARE(scope->horizonValue(), 3);
+        QCOMPARE(scope->verticalValue(1), 1);
+        QCOMPARE(scope->isChannelEnabled(2), 1);
+        QCOMPARE(regionRects[4][3], 116);
+        QCOMPARE(u.lineEditH->text(), QStringLiteral("5ms")); // the instrument's own text
+    }
+
+    // Channel keys on the Scope: the command, the toggle, the window's own regions.
+    void scopeChannelKeysToggleAndRewriteTheRegions() {
+        DispatchRig r;
+        r.send(7, 8, le32({0, 0}) + bytes({1, 1}) + le32({0, 0}));
+        r.send(7, 2);
+        auto* scope = r.window<ovkFormScope>(WindowScope);
+        QVERIFY(scope);
+        QCOMPARE(regionRects[3][3], 116);
+        r.w->pushButtonCh1->click();
+        QCOMPARE(scope->isChannelEnabled(1), 0);
+        QCOMPARE(r.w->ch1Shown, 0);
+        QCOMPARE(regionRects[3][2], 0);
+        QCOMPARE(regionRects[4][1], 23);
+        QCOMPARE(regionRects[4][3], 232);
+    }
+
     void meterReadingsOnlyWhileTheMeterIsShown() {
         DispatchRig r;
         r.send(5, 2);
@@ -554,13 +572,17 @@ class TstDispatchOpeners : public QObject {
         r.send(5, 2);
         auto* meter = r.window<ovkFormMeter>(WindowMeter);
         meter->form().pushButtonSGdBDown->click();
-        const QByteArray before = [] {
+        auto fileLines = [] {
             QFile f(QStringLiteral("Param/Meter_Setup.ini"));
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
+            return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
+        };
+        const QList<QByteArray> before = fileLines();
+        SaveCounter saves(QStringLiteral("Param"), QStringLiteral("Meter_Setup.ini"));
+        QVERIFY(saves.ready());
         r.w->on_pushButtonReturn_clicked();
         QCOMPARE(r.w->stackedWidget->currentIndex(), int(PageMenu));
         QVERIFY(!meter->isTimerActive());
+        QCOMPARE(saves.saves(), 1);
         IniFile ini("Param/Meter_Setup.ini");
         QCOMPARE(ini.getInt("Meter", "LineRange", -1), 3);
         QCOMPARE(ini.getInt("Meter", "MicRange", -1), 0);
@@ -568,9 +590,19 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(ini.getInt("Meter", "Ch2Enable", -1), 0);
         QCOMPARE(ini.getInt("SG", "Status", -1), 1);
         QCOMPARE(ini.getInt("SG", "Setup1", -1), 3);
-        QFile f(QStringLiteral("Param/Meter_Setup.ini"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll().count('\n'), before.count('\n'));
+        // Every other line as it was, in its place; of the panel's rows only those of the
+        // waveform it shows, which it keeps in step with the strip.
+        const QList<QByteArray> after = fileLines();
+        QCOMPARE(after.size(), before.size());
+        const SgWaveformSlots& panelRows = sgWaveformSlots[meter->generatorPanel()->shownWaveform()];
+        for (int i = 0; i < after.size(); ++i) {
+            const QByteArray key = after[i].left(after[i].indexOf('='));
+            QCOMPARE(key, before[i].left(before[i].indexOf('=')));
+            bool mayChange = key == "LineRange" || key == "Ch2Enable" || key == "Setup1";
+            for (int k = 0; k < panelRows.count; ++k)
+                mayChange = mayChange || key == panelRows.keys[k];
+            if (!mayChange) QCOMPARE(after[i], before[i]);
+        }
         // The Meter's clip state is left as it was: Return clears no clip indicator here.
         QCOMPARE(meter->clipState(), -1);
     }
@@ -623,10 +655,12 @@ class TstDispatchOpeners : public QObject {
         QVERIFY(inCount(s.extraValues[0], 5));
         QVERIFY(s.extraValues[1] >= -1 && s.extraValues[1] < 10); // -1: no band
         QVERIFY(inCount(s.extraValues[2], 3));
-        QVERIFY(s.extraValues[4] >= -1 && s.extraValues[4] < 320);
-        QVERIFY(s.extraValues[5] >= -1 && s.extraValues[5] < 320);
-        QVERIFY(inCount(s.scaleValues[0], 14));
-        // Scope's vertical steps come as bytes too (its window clamps them).
+        QVERIFY(inCount(s.fft.freqRange, 13));
+        QVERIFY(inCount(s.fft.freqPage, 2));
+        QVERIFY(s.fft.ch1Freq >= -1 && s.fft.ch1Freq < 320);
+        QVERIFY(s.fft.ch2Freq >= -1 && s.fft.ch2Freq < 320);
+        // Scope's time base and vertical steps come as bytes (its window shows or clamps them).
+        QVERIFY(inCount(s.scaleValues[0], 256));
         QVERIFY(inCount(s.scaleValues[1], 256));
         QVERIFY(inCount(s.scaleValues[2], 256));
         QVERIFY(inCount(s.leq.durationHour, 49));
@@ -634,7 +668,15 @@ class TstDispatchOpeners : public QObject {
         QVERIFY(inCount(s.leq.durationSecond, 60));
         QVERIFY(inCount(s.leq.weighting, 4));
         QVERIFY(inCount(s.leq.rangeIndex, 9));
-        QVERIFY(sgStateValid(s.sgState));
+        // The generator state: a waveform and a status of their lists, a frequency and a level
+        // of their waveform's lists or unknown (-1).
+        const int32_t* g = s.sgState;
+        QVERIFY(inCount(g[SgStateWaveform], 7));
+        QVERIFY(inCount(g[SgStateStatus], 2));
+        QVERIFY(g[SgStateLevel] == -1 ||
+                sgCheckedLevel(g[SgStateWaveform], g[SgStateLevel]) == g[SgStateLevel]);
+        QVERIFY(g[SgStateFrequency] == -1 || sgCheckedFrequency(g[SgStateWaveform], g[SgStateSubType],
+                                                                g[SgStateFrequency]) == g[SgStateFrequency]);
         QVERIFY(s.memoryIndex >= -1 && s.memoryIndex < 10);
         QVERIFY(r.w->sdCardState >= 1 && r.w->sdCardState <= 3);
         QVERIFY(rtaReadoutBands[0] == 255 || inCount(rtaReadoutBands[0], kRtaBandCount));

@@ -15,11 +15,17 @@
 #include "link/linkframe.h"
 #include "screens/common/generatorstrip.h"
 #include "screens/fft/ovkformfft.h"
+#include "screens/fft/ovkframefft.h"
+#include "screens/fft/ovkframefftsubsum.h"
 #include "screens/leq/ovkformleq.h"
 #include "screens/leq/ovkframeleq.h"
 #include "screens/meter/ovkformmeter.h"
 #include "screens/meter/ovkframemeter.h"
 #include "screens/modewindowstub.h"
+#include "screens/phase/ovkformphase.h"
+#include "screens/phase/ovkframephase.h"
+#include "screens/polarity/ovkformpolarity.h"
+#include "screens/polarity/ovkframepolarity.h"
 #include "screens/rt60/ovkformrt60.h"
 #include "screens/rt60/ovkformrt60setup.h"
 #include "screens/rt60/ovkframert60.h"
@@ -27,6 +33,10 @@
 #include "screens/rta/ovkframerta.h"
 #include "screens/rta/rtabands.h"
 #include "screens/rta/rtareadouts.h"
+#include "screens/thd/ovkformthd.h"
+#include "screens/thd/ovkframethd.h"
+#include "screens/scope/ovkformscope.h"
+#include "screens/scope/ovkframescope.h"
 #include "system/ovkframesysbatt.h"
 #include "system/ovkframesysdisplay.h"
 #include "system/ovkframesysstatus.h"
@@ -138,6 +148,11 @@ inline State keptState(const ovkFormMain& m) {
     out["sgState"] = ints(s.sgState, kSgStateCount);
     out["memoryIndex"] = QString::number(s.memoryIndex);
     out["rtaSettingsReceived"] = QString::number(s.rtaSettingsReceived);
+    out["fft.freqRange"] = QString::number(s.fft.freqRange);
+    out["fft.freqPage"] = QString::number(s.fft.freqPage);
+    out["fft.cursors"] = QStringLiteral("%1,%2").arg(s.fft.ch1Freq).arg(s.fft.ch2Freq);
+    out["fft.settingsReceived"] = QString::number(s.fft.settingsReceived);
+    out["fft.statusReceived"] = QString::number(s.fft.statusReceived);
     out["rt60"] = QStringLiteral("state %1 view %2 running %3 decimals %4 byte10 %5")
                       .arg(s.rt60.measurementState)
                       .arg(s.rt60.storedView)
@@ -196,6 +211,45 @@ inline QStringList recordedCalls(const ovkFormMain& m) {
     return out;
 }
 
+// What the FFT window shows.
+inline void fftEffects(ovkFormFft& w, State& out) {
+    const GeneratorStrip* g = w.generatorStrip();
+    const Ui_FormFft& ui = w.form();
+    out["FFT.fileListReceived"] = QString::number(w.fileListReceived);
+    out["FFT.caption1"] = w.channelGraph(1)->captionText();
+    out["FFT.caption2"] = w.channelGraph(2)->captionText();
+    out["FFT.col1"] = QString::number(w.channelGraph(1)->column(0).top);
+    out["FFT.col2"] = QString::number(w.channelGraph(2)->column(0).top);
+    out["FFT.subSumCol"] = QString::number(w.subSumGraphView()->column(0).top);
+    out["FFT.setup"] = ints(w.setupValues().value, kFftSettingCount);
+    out["FFT.cursors"] = QStringLiteral("%1,%2").arg(w.cursorColumn(1)).arg(w.cursorColumn(2));
+    out["FFT.page"] = QString::number(w.page());
+    out["FFT.ranges"] = QStringLiteral("%1,%2").arg(w.micRange()).arg(w.lineRange());
+    out["FFT.yRange"] = QString::number(w.yRangeIndex());
+    out["FFT.channels"] = QStringLiteral("%1,%2").arg(w.isChannelEnabled(1)).arg(w.isChannelEnabled(2));
+    out["FFT.graphPage"] = QString::number(ui.stackedWidget_2->currentIndex());
+    QString used;
+    for (int i = 0; i < ovkFormFft::kMemoryCount; ++i)
+        used += w.isMemoryUsed(i) ? QLatin1Char('1') : QLatin1Char('0');
+    out["FFT.memory"] = QStringLiteral("%1,%2,%3").arg(w.memoryIndex()).arg(w.reportedMemoryMode()).arg(used);
+    out["FFT.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                        .arg(g->waveform())
+                        .arg(g->status())
+                        .arg(g->filterMode())
+                        .arg(g->frequency())
+                        .arg(g->level());
+    out["FFT.sgFreqText"] = ui.lineEditSGFreq->text();
+    out["FFT.running"] = QString::number(w.isRunning());
+    out["FFT.sd"] = QString::number(w.sdStatus());
+    out["FFT.ch1dB"] = ui.labelCh1dB->text();
+    out["FFT.ch2dB"] = ui.labelCh2dB->text();
+    out["FFT.ch1Freq"] = ui.labelCh1Freq->text();
+    out["FFT.ch2Freq"] = ui.labelCh2Freq->text();
+    out["FFT.subSumdB"] = ui.labelSubSumdB->text();
+    out["FFT.subSumFreq"] = ui.labelSubSumFreq->text();
+    out["FFT.panelWaveform"] = QString::number(w.generatorPanel()->shownWaveform());
+}
+
 // What the RT60 window shows.
 inline void rt60Effects(const ovkFormRt60& w, State& out) {
     const Ui_FormRt60& ui = w.form();
@@ -233,12 +287,44 @@ inline void rt60Effects(const ovkFormRt60& w, State& out) {
     out["RT60.sd"] = QString::number(w.sdStatus());
 }
 
-// What the windows show: the file-list flags of the stubs, the RTA window's and the main
-// window's observable state.
+// What the Phase window shows.
+inline void phaseEffects(const ovkFormPhase& w, State& out) {
+    const Ui_FormPhase& u = w.form();
+    const GeneratorStrip* g = w.generatorStrip();
+    out["Phase.readouts"] = QStringList{u.labelCh1dB->text(), u.labelCh2dB->text(), u.labelCh1Freq->text(),
+                                        u.labelCh2Freq->text()}
+                                .join(QLatin1Char('|'));
+    out["Phase.phase"] = u.lineEditPhase->text();
+    out["Phase.range"] = u.lineEditRange->text();
+    out["Phase.setup"] =
+        QStringLiteral("%1,%2 %3").arg(w.inputSourceValue()).arg(w.unitValue()).arg(u.labelCh1Unit->text());
+    out["Phase.status"] = QStringLiteral("%1,%2,%3 pages %4,%5")
+                              .arg(w.rangeValue())
+                              .arg(w.zoomStep(1))
+                              .arg(w.zoomStep(2))
+                              .arg(u.stackedWidgetCh1->currentIndex())
+                              .arg(u.stackedWidgetCh2->currentIndex());
+    const ovkFramePhase* plot = w.phasePlot();
+    out["Phase.points"] = QStringLiteral("%1 first (%2,%3)")
+                              .arg(plot->pointCount())
+                              .arg(plot->point(0).x())
+                              .arg(plot->point(0).y());
+    out["Phase.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                          .arg(g->waveform())
+                          .arg(g->status())
+                          .arg(g->filterMode())
+                          .arg(g->frequency())
+                          .arg(g->level());
+    out["Phase.sgFreqText"] = u.lineEditSGFreq->text();
+    out["Phase.panelWaveform"] = QString::number(w.generatorPanel()->shownWaveform());
+    out["Phase.running"] = QString::number(w.isRunning());
+}
+
+// What the windows show: the file-list flags of the stubs, the windows' and the main window's
+// observable state.
 inline State effects(const ovkFormMain& m) {
     State out;
-    if (auto* fft = qobject_cast<ovkFormFft*>(m.windowAt(WindowFft)))
-        out["FFT.fileListReceived"] = QString::number(fft->fileListReceived);
+    if (auto* fft = qobject_cast<ovkFormFft*>(m.windowAt(WindowFft))) fftEffects(*fft, out);
     if (auto* rt60 = qobject_cast<ovkFormRt60*>(m.windowAt(WindowRt60))) rt60Effects(*rt60, out);
     if (auto* rta = qobject_cast<ovkFormRta*>(m.windowAt(WindowRta))) {
         const GeneratorStrip* g = rta->generatorStrip();
@@ -260,6 +346,7 @@ inline State effects(const ovkFormMain& m) {
                             .arg(g->frequency())
                             .arg(g->level());
         out["RTA.sgFreqText"] = rta->form().lineEditSGFreq->text();
+        out["RTA.sgLevelText"] = rta->form().lineEditSGdB->text();
         out["RTA.running"] = QString::number(rta->isRunning());
         out["RTA.fileListReceived"] = QString::number(rta->fileListReceived);
         out["RTA.sd"] = QString::number(rta->sdStatus());
@@ -331,6 +418,112 @@ inline State effects(const ovkFormMain& m) {
         out["Meter.panelWaveform"] = QString::number(meter->generatorPanel()->shownWaveform());
         out["Meter.running"] = QString::number(meter->isRunning());
     }
+    if (auto* thd = qobject_cast<ovkFormThd*>(m.windowAt(WindowThd))) {
+        const Ui_FormThd& u = thd->form();
+        const GeneratorStrip* g = thd->generatorStrip();
+        out["THD+N.thd"] = thd->readout(1)->form().labeldB->text() + QLatin1Char('|') +
+                           thd->readout(2)->form().labeldB->text();
+        out["THD+N.readouts"] = QStringList{u.labelCh1dB->text(), u.labelCh1Freq->text(),
+                                            u.labelCh2dB->text(), u.labelCh2Freq->text()}
+                                    .join(QLatin1Char('|'));
+        out["THD+N.setup"] = QStringLiteral("%1,%2,%3 %4")
+                                 .arg(thd->inputSourceValue())
+                                 .arg(thd->unitValue())
+                                 .arg(thd->responseTimeValue())
+                                 .arg(u.labelCh1Unit->text());
+        out["THD+N.status"] = QStringLiteral("%1,%2,%3")
+                                  .arg(thd->rangeValue())
+                                  .arg(thd->isChannelEnabled(1))
+                                  .arg(thd->isChannelEnabled(2));
+        out["THD+N.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                              .arg(g->waveform())
+                              .arg(g->status())
+                              .arg(g->filterMode())
+                              .arg(g->frequency())
+                              .arg(g->level());
+        out["THD+N.sgFreqText"] = u.lineEditSGFreq->text();
+        out["THD+N.panelWaveform"] = QString::number(thd->generatorPanel()->shownWaveform());
+        out["THD+N.running"] = QString::number(thd->isRunning());
+        out["THD+N.active"] = QString::number(thd->isTimerActive());
+    }
+    if (auto* phase = qobject_cast<ovkFormPhase*>(m.windowAt(WindowPhase))) phaseEffects(*phase, out);
+    if (auto* scope = qobject_cast<ovkFormScope*>(m.windowAt(WindowScope))) {
+        const Ui_FormScope& u = scope->form();
+        const GeneratorStrip* g = scope->generatorStrip();
+        out["Scope.setup"] = QStringLiteral("%1,%2,%3,%4,%5")
+                                 .arg(scope->inputSourceValue())
+                                 .arg(scope->unitValue())
+                                 .arg(scope->responseTimeValue())
+                                 .arg(scope->triggerValue())
+                                 .arg(scope->modeValue());
+        out["Scope.status"] = QStringLiteral("%1,%2,%3,%4,%5,%6")
+                                  .arg(scope->rangeValue())
+                                  .arg(scope->horizonValue())
+                                  .arg(scope->isChannelEnabled(1))
+                                  .arg(scope->isChannelEnabled(2))
+                                  .arg(scope->verticalValue(1))
+                                  .arg(scope->verticalValue(2));
+        out["Scope.texts"] =
+            QStringList{u.lineEditRange->text(), u.lineEditTrigger->text(), u.lineEditH->text()}.join(
+                QLatin1Char('|'));
+        out["Scope.readouts"] = QStringList{u.labelCh1dB->text(), u.labelCh2dB->text(),
+                                            u.labelCh1Freq->text(), u.labelCh2Freq->text()}
+                                    .join(QLatin1Char('|'));
+        out["Scope.unit"] = u.labelCh1Unit->text();
+        // Each graph's trace: segments, the first point's row and the last point's row.
+        for (int ch = 1; ch <= 2; ++ch) {
+            const ovkFrameScope* graph = scope->channelGraph(ch);
+            const int n = graph->segmentCount();
+            out[QStringLiteral("Scope.trace%1").arg(ch)] = n == 0 ? QStringLiteral("none")
+                                                                  : QStringLiteral("%1:%2..%3")
+                                                                        .arg(n)
+                                                                        .arg(graph->segment(0).y1)
+                                                                        .arg(graph->segment(n - 1).y2);
+        }
+        out["Scope.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                              .arg(g->waveform())
+                              .arg(g->status())
+                              .arg(g->filterMode())
+                              .arg(g->frequency())
+                              .arg(g->level());
+        out["Scope.sgFreqText"] = u.lineEditSGFreq->text();
+        out["Scope.panelWaveform"] = QString::number(scope->generatorPanel()->shownWaveform());
+        out["Scope.running"] = QString::number(scope->isRunning());
+    }
+    if (auto* polarity = qobject_cast<ovkFormPolarity*>(m.windowAt(WindowPolarity))) {
+        const Ui_FormPolarity& u = polarity->form();
+        const GeneratorStrip* g = polarity->generatorStrip();
+        out["Polarity.readouts"] = QStringList{u.labelCh1dB->text(), u.labelCh2dB->text(),
+                                               u.labelCh1Freq->text(), u.labelCh2Freq->text()}
+                                       .join(QLatin1Char('|'));
+        out["Polarity.setup"] = QStringLiteral("%1,%2,%3 %4")
+                                    .arg(polarity->inputSourceValue())
+                                    .arg(polarity->unitValue())
+                                    .arg(polarity->responseTimeValue())
+                                    .arg(u.labelCh1Unit->text());
+        out["Polarity.status"] = QStringLiteral("%1,%2,%3 %4")
+                                     .arg(polarity->rangeValue())
+                                     .arg(polarity->isChannelEnabled(1))
+                                     .arg(polarity->isChannelEnabled(2))
+                                     .arg(u.lineEditRange->text());
+        // Each panel's verdict pictures, "-" for none.
+        QStringList verdicts;
+        for (int ch = 1; ch <= 2; ++ch) {
+            const ovkFramePolarity* p = polarity->panel(ch);
+            verdicts << (p->figureShown().isEmpty() ? QStringLiteral("-")
+                                                    : p->figureShown() + QLatin1Char(' ') + p->signShown());
+        }
+        out["Polarity.verdicts"] = verdicts.join(QLatin1Char('|'));
+        out["Polarity.sg"] = QStringLiteral("%1,%2,%3,%4,%5")
+                                 .arg(g->waveform())
+                                 .arg(g->status())
+                                 .arg(g->filterMode())
+                                 .arg(g->frequency())
+                                 .arg(g->level());
+        out["Polarity.sgFreqText"] = u.lineEditSGFreq->text();
+        out["Polarity.panelRecord"] = QString::number(polarity->generatorPanel()->isStatusOff());
+        out["Polarity.running"] = QString::number(polarity->isRunning());
+    }
     out["Main.time"] = m.pushButtonTime->text();
     out["Main.active"] = QString::number(activeWindowIndex);
     const SystemMenu& menu = m.systemMenu();
@@ -342,6 +535,12 @@ inline State effects(const ovkFormMain& m) {
         out["Main.autoPower"] = QString::number(batt->autoPowerIndex);
     if (const ovkFrameSysDisplay* display = menu.displayDialog())
         out["Main.display"] = QStringLiteral("%1,%2").arg(display->backlightIndex).arg(display->brightness);
+    if (const ovkFrameSysStatus* status = menu.statusDialog()) {
+        QStringList versions{QString::number(status->progressBarMem->value()), status->labelVersion->text()};
+        for (int n = 1; n <= kStatusDspCount; ++n)
+            versions << status->dspVersionLabel(n)->text();
+        out["Main.status"] = versions.join(QLatin1Char('|'));
+    }
     return out;
 }
 

@@ -5,6 +5,8 @@
 #include "app/keyfocus.h"
 #include "app/linkwatch.h"
 #include "app/ovkformmain.h"
+#include "app/systemmenu.h"
+#include "system/ovkframesystime.h"
 #include "widgets/sharedstyles.h"
 #include "screens/common/screenregions.h"
 #include "fakeinstrument.h"
@@ -207,16 +209,30 @@ class TstOvkFormMain : public QObject {
         QCOMPARE(r.w->page_16->styleSheet(), QStringLiteral("background-color: rgb(0, 0, 0);"));
     }
 
+    // The page shown when the link went is the page the link's return brings back.
+    void linkIsLostAfterSixSilentSecondsAndComesBackWithAPacket_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("page");
+        QTest::newRow("the menu") << "menu" << int(PageMenu);
+        QTest::newRow("a measurement page") << "meter" << int(PageMeasure);
+        QTest::newRow("the system menu") << "system" << int(PageSystem);
+    }
     void linkIsLostAfterSixSilentSecondsAndComesBackWithAPacket() {
+        QFETCH(QString, shown);
+        QFETCH(int, page);
         Rig r;
+        FakeWindow* meter = r.install(WindowMeter);
         QVERIFY(r.bringUp());
         QVERIFY(r.waitSent(17, 0));
         QCOMPARE(r.page(), int(PageMenu));
         QVERIFY(r.w->page_16->styleSheet().isEmpty());
         QVERIFY(r.w->label_Message->isHidden());
+        if (shown == "meter") QVERIFY(r.packet(5, 2));
+        if (shown == "system") r.w->pushButtonSystem->click();
+        QCOMPARE(r.page(), page);
 
         r.ticks(5, &ovkFormMain::linkTick);
-        QCOMPARE(r.page(), int(PageMenu));
+        QCOMPARE(r.page(), page);
         QVERIFY(r.waitSent(0, 4, 5));
         r.w->linkTick(); // the sixth silent second
         QCOMPARE(r.page(), int(PageMessage));
@@ -229,7 +245,8 @@ class TstOvkFormMain : public QObject {
         QCOMPARE(r.settledCount(0, 4), 5); // silence while lost
 
         QVERIFY(r.packet(3, 77)); // any good packet
-        QCOMPARE(r.page(), int(PageMenu));
+        QCOMPARE(r.page(), page);
+        if (shown == "meter") QCOMPARE(r.w->stackedWidget_2->currentWidget(), meter);
         QVERIFY(r.waitSent(17, 0, 2));
         QCOMPARE(r.settledCount(17, 0), 2);
         QCOMPARE(linkWatchdog, 0);
@@ -643,6 +660,43 @@ class TstOvkFormMain : public QObject {
         // Twice in the same millisecond: the second picture replaces the first.
         QTest::keyClick(r.w.get(), Qt::Key_F1);
         QCOMPARE(QDir().entryList({"*.png"}).size(), 1);
+    }
+
+    // F1 saves what the user sees: the clock dialog open over the menu is in the picture, at its
+    // place. (Offscreen there is no screen to grab: the window's picture and the dialog's are
+    // put together.)
+    void f1WithADialogOpenShowsTheDialog() {
+        Rig r;
+        QVERIFY(r.show());
+        r.w->setClock([] { return QDateTime(QDate(2024, 3, 9), QTime(21, 5, 2, 0)); });
+        QVERIFY(r.bringUp());
+        const QImage page = r.w->grab().toImage();
+        QVERIFY(r.packet(17, 4, QByteArray::fromHex("181403091505") + QByteArray(26, '\0')));
+        QDialog* dialog = r.w->systemMenu().timeDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QTest::keyClick(dialog, Qt::Key_F1); // the dialog holds the keyboard and passes F1 on
+        const QImage shot(QStringLiteral("20240309210502000.png"));
+        QCOMPARE(shot.size(), QSize(480, 272));
+
+        const QRect at(dialog->mapToGlobal(QPoint(0, 0)) - r.w->mapToGlobal(QPoint(0, 0)), dialog->size());
+        QVERIFY(QRect(0, 0, 480, 272).contains(at));
+        const QImage drawn = dialog->grab().toImage();
+        const auto rgb = [](QRgb p) { return p & 0xffffffu; };
+        int differentFromDialog = 0, differentFromPage = 0, outsideChanged = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb p = rgb(shot.pixel(x, y));
+                if (!at.contains(x, y)) {
+                    outsideChanged += p != rgb(page.pixel(x, y));
+                } else {
+                    differentFromDialog += p != rgb(drawn.pixel(x - at.x(), y - at.y()));
+                    differentFromPage += p != rgb(page.pixel(x, y));
+                }
+            }
+        const int area = at.width() * at.height();
+        QCOMPARE(differentFromDialog, 0);
+        QVERIFY2(differentFromPage > area / 2, qPrintable(QString::number(differentFromPage)));
+        QVERIFY2(outsideChanged < 480 * 272 / 100, qPrintable(QString::number(outsideChanged)));
     }
 };
 

@@ -139,6 +139,7 @@ class TestOvkFormSG : public QObject {
     void sweepSelectFollowsHighlight();
     void noiseFilterFollowsHighlight();
     void recordRangeChecks();
+    void waveformChangesByCodeTellTheMainWindow();
     void okBeforeAnyRecord();
 
     void okCloseEscape();
@@ -279,36 +280,69 @@ void TestOvkFormSG::recordRangeChecks() {
     f.panel->applyDeviceSettings(deviceRecord(SgTriangle, 1).constData());
     QCOMPARE(f.panel->comboBox2->currentIndex(), 20);
 
-    // A waveform outside 0..6 and a status outside 0..1 keep the panel's; a row value outside
-    // its list keeps the stored one rather than being clamped or emptied.
+    // The rows clamp where they clamp and are left empty elsewhere; nothing older stands in for
+    // a value the instrument sent. A waveform outside 0..6 keeps the panel's; a status that is
+    // neither On nor Off leaves the status list empty, which reads as Off and sends -1.
     SgStoredRows rows = kStored;
     rows[9] = 41;  // Triangle level: the list ends at 40
-    rows[10] = 57; // Triangle frequency
+    rows[10] = 57; // Triangle frequency: clamped to 40
+    rows[11] = 8;  // Triangle gate time: the list ends at 7
     QLoggingCategory::setFilterRules("default.debug=true");
     QTest::ignoreMessage(QtDebugMsg, "generator waveform 9 out of range, keeping 2");
-    QTest::ignoreMessage(QtDebugMsg, "generator status 7 out of range, keeping 1");
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("value 41 of slot 9 ignored"));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("value 57 of slot 10 ignored"));
+    QTest::ignoreMessage(QtDebugMsg, "generator status 7 out of range: no selection");
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("value 41 of slot 9 outside"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("value 57 of slot 10 outside"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("value 8 of slot 11 outside"));
     f.panel->applyDeviceSettings(deviceRecord(9, 7, rows).constData());
     QLoggingCategory::setFilterRules("default.debug=false");
     QCOMPARE(f.panel->comboBoxSG->currentText(), QString("Triangle"));
-    QCOMPARE(f.panel->comboBoxStatus->currentIndex(), 1);
-    QCOMPARE(f.panel->comboBox1->currentIndex(), 1);
-    QCOMPARE(f.panel->comboBox2->currentIndex(), 20);
-    QCOMPARE(f.panel->storedRows()[10], 20);
+    QCOMPARE(f.panel->comboBoxStatus->currentIndex(), -1);
+    QCOMPARE(f.panel->isStatusOff(), 1);
+    QCOMPARE(f.panel->comboBox1->currentIndex(), -1);
+    QCOMPARE(f.panel->comboBox2->currentText(), QString("2.0 KHz"));
+    QCOMPARE(f.panel->comboBox3->currentIndex(), -1);
+    QCOMPARE(okValues(f.panel), (QList<int>{2, -1, -1, 40, -1, -1, -1, -1}));
 
-    // A field without a number is not read as 0.
-    QList<QByteArray> fields{"abc", "", "3"};
+    // A field without a number selects nothing: it is not read as 0, the loudest level.
+    QList<QByteArray> fields{"3", "0", "abc", "x", ""};
     f.panel->applyDeviceSettings(deviceRecord(fields).constData());
-    QCOMPARE(f.panel->shownWaveform(), int(SgTriangle));
-    QCOMPARE(f.panel->comboBoxStatus->currentIndex(), 1);
-    QCOMPARE(f.panel->storedRows()[0], 3);
-    QCOMPARE(f.panel->storedRows()[1], kStored[1]);
+    QCOMPARE(f.panel->comboBoxSG->currentText(), QString("Square"));
+    QCOMPARE(f.panel->comboBoxStatus->currentIndex(), 0);
+    QCOMPARE(f.panel->storedRows()[0], -1);
+    QCOMPARE(f.panel->storedRows()[1], -1);
+    QCOMPARE(f.panel->storedRows()[12], -1);
+    QCOMPARE(f.panel->comboBox1->currentIndex(), -1);
+
+    // The noise filter frequency clamps to its list; a sine frequency outside 0..60 is empty.
+    rows = kStored;
+    rows[21] = 40; // Pink Noise, filter 1 (third octaves, 0..30)
+    rows[7] = 61;
+    f.panel->applyDeviceSettings(deviceRecord(SgPinkNoise, 0, rows).constData());
+    QCOMPARE(f.panel->comboBox5->currentText(), QString("20 KHz"));
+    QCOMPARE(f.panel->comboBox5->currentIndex(), 30);
+    f.panel->applyDeviceSettings(deviceRecord(SgSine, 0, rows).constData());
+    QCOMPARE(f.panel->comboBox2->currentIndex(), -1);
 
     // Sine's record is taken in full.
     f.panel->applyDeviceSettings(deviceRecord(SgSine, 0).constData());
     QCOMPARE(f.panel->comboBox2->currentText(), QString("2.0 KHz"));
     QCOMPARE(f.panel->storedRows(), kStored);
+}
+
+void TestOvkFormSG::waveformChangesByCodeTellTheMainWindow() {
+    // The waveform list changes by code send the same activity press as a user's change.
+    Fixture f;
+    f.panel->applyDeviceSettings(deviceRecord(SgSine, 0).constData());
+    QCOMPARE(f.input.count(QEvent::MouseButtonPress), 1);
+    QCOMPARE(f.input.lastMousePos, QPoint(0, 0));
+    f.panel->setWaveform(SgSquare);
+    QCOMPARE(f.input.count(QEvent::MouseButtonPress), 2);
+    f.panel->setWaveform(SgSquare); // no change: no press
+    QCOMPARE(f.input.count(QEvent::MouseButtonPress), 2);
+    f.panel->setControlState(0, 0); // the list emptied
+    QCOMPARE(f.input.count(QEvent::MouseButtonPress), 3);
+    f.panel->comboBoxSG->addItem(QStringLiteral("Sweep"));
+    QCOMPARE(f.input.count(QEvent::MouseButtonPress), 4); // the user's road, for comparison
 }
 
 void TestOvkFormSG::okBeforeAnyRecord() {
@@ -453,10 +487,13 @@ void TestOvkFormSG::ownerOperations() {
     QCOMPARE(mode, f.panel->comboBox4->currentIndex());
     QCOMPARE(f.panel->filterMode(), mode);
 
+    // A waveform outside 0..6 keeps the shown one; a status neither On nor Off selects none,
+    // which reads as Off.
     f.panel->setWaveform(42);
     f.panel->selectWaveform(-1, 3);
     QCOMPARE(f.panel->waveform(), int(SgPinkNoise));
-    QCOMPARE(f.panel->isStatusOff(), 0);
+    QCOMPARE(f.panel->comboBoxStatus->currentIndex(), -1);
+    QCOMPARE(f.panel->isStatusOff(), 1);
 }
 
 void TestOvkFormSG::controlStates() {

@@ -1,5 +1,6 @@
 // The generator records: reading the instrument's 4-byte ASCII fields, taking its row values
-// over only where they fit their lists, and the 32 bytes of the settings command.
+// over as they came, taking the settings file's start values only where they fit their lists,
+// and the 32 bytes of the settings command.
 
 #include "generator/sgsettings.h"
 
@@ -39,6 +40,7 @@ class TestSgSettings : public QObject {
     void merge_data();
     void merge();
     void mergeUnreadableKeepsOld();
+    void recordRowsAreTakenAsTheyCame();
 
     void commandBytes();
     void commandCodes();
@@ -203,6 +205,33 @@ void TestSgSettings::mergeUnreadableKeepsOld() {
     SgStoredRows levels = rowsWith({{0, 12}});
     incoming[0] = 0;
     QCOMPARE(sgMergeStoredRows(levels, incoming.data(), readable)[0], 12);
+}
+
+void TestSgSettings::recordRowsAreTakenAsTheyCame() {
+    // Out of range or not: the record's values stand (the rows clamp or stay empty), so no
+    // older value is kept in place of one the instrument sent; a field without a number is -1.
+    int32_t values[kSgStoredRows];
+    bool readable[kSgStoredRows];
+    for (int i = 0; i < kSgStoredRows; ++i) {
+        values[i] = 1;
+        readable[i] = true;
+    }
+    values[9] = 41;  // Triangle level past its list
+    values[10] = 57; // Triangle frequency past its list
+    values[21] = 25; // a Pink filter frequency no octave list holds (filter mode 1 here)
+    values[20] = 1;
+    values[0] = 0;
+    readable[0] = false; // "abc": no number, not 0
+    QTest::ignoreMessage(QtDebugMsg, "generator row value of slot 0 holds no number: no selection");
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("value 41 of slot 9 outside its list of 41"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("value 57 of slot 10 outside its list of 41"));
+    const SgStoredRows rows = sgRowsFromRecord(values, readable);
+    QCOMPARE(rows[0], -1);
+    QCOMPARE(rows[9], 41);
+    QCOMPARE(rows[10], 57);
+    QCOMPARE(rows[21], 25); // inside the third-octave list of filter mode 1
+    QCOMPARE(rows[1], 1);
+    QCOMPARE(sgRowsFromRecord(values, nullptr)[0], 0);
 }
 
 void TestSgSettings::commandBytes() {

@@ -471,14 +471,17 @@ class TstFrameMem : public QObject {
         QTest::newRow("empty in DELETE") << 2 << "" << false << false << false << "" << none;
         QTest::newRow("empty cell's space in LOAD") << 1 << " " << true << false << false << "" << none;
         QTest::newRow("empty cell's space in DELETE") << 2 << " " << false << false << false << "" << none;
+        // Only a leading "." is refused; other names go to the instrument as they stand.
         QTest::newRow("../x") << 1 << "../x" << true << false << true << "../x" << none;
-        QTest::newRow("/etc/passwd") << 1 << "/etc/passwd" << true << false << true << "/etc/passwd" << none;
-        QTest::newRow("a b") << 0 << "a b" << true << false << true << "a b" << none;
-        QTest::newRow("13 characters")
-            << 1 << "abcdefghijklm" << true << false << true << "abcdefghijklm" << none;
         QTest::newRow(".hidden") << 0 << ".hidden" << true << false << true << ".hidden" << none;
         QTest::newRow("space, dot, letters") << 0 << " .ab" << true << false << true << ".ab" << none;
-        QTest::newRow("unsafe in DELETE") << 2 << "a/b" << true << false << true << "a/b" << none;
+        QTest::newRow("/etc/passwd") << 1 << "/etc/passwd" << false << true << false << "/etc/passwd"
+                                     << QStringList{"/etc/passwd"};
+        QTest::newRow("a b") << 0 << "a b" << false << true << false << "a b" << QStringList{"a b"};
+        QTest::newRow("MY FILE in DELETE")
+            << 2 << "MY FILE" << false << true << false << "MY FILE" << QStringList{"MY FILE"};
+        QTest::newRow("13 characters") << 1 << "abcdefghijklm" << false << true << false << "abcdefghijklm"
+                                       << QStringList{"abcdefghijklm"};
     }
     void okNameChecks() {
         QFETCH(int, operation);

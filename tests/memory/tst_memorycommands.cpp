@@ -61,6 +61,8 @@ class TstMemoryCommands : public QObject {
         QTest::newRow("12 characters, no terminator") << "abcdefghijkl" << QByteArray("abcdefghijkl");
         QTest::newRow("empty") << "" << QByteArray(12, '\0');
         QTest::newRow("longer is cut") << "abcdefghijklmn" << QByteArray("abcdefghijkl");
+        QTest::newRow("an instrument's name with a blank")
+            << "MY FILE" << QByteArray("MY FILE\0\0\0\0\0", 12);
     }
     void nameField() {
         QFETCH(QString, name);

@@ -309,19 +309,23 @@ class TstMemoryRules : public QObject {
         QTest::newRow("empty cell's space in SAVE") << " " << 0 << "KMO8" << 1 << none << ignore << "";
         QTest::newRow("empty cell's space in DELETE") << " " << 2 << "KMO8" << 1 << none << closes << "";
         QTest::newRow("leading space dropped") << " abc" << 1 << "KMO8" << 1 << none << confirm << "abc";
+        // Only a leading "." is refused; any other name goes to the instrument as it stands
+        // (the owner keeps no PC copy of a name unsafe for a PC path).
         QTest::newRow("parent folder") << "../x" << 1 << "KMO8" << 1 << none << invalid << "../x";
-        QTest::newRow("absolute path")
-            << "/etc/passwd" << 1 << "KMO8" << 1 << none << invalid << "/etc/passwd";
-        QTest::newRow("inner space") << "a b" << 0 << "KMO8" << 1 << none << invalid << "a b";
-        QTest::newRow("13 characters")
-            << "abcdefghijklm" << 1 << "KMO8" << 1 << none << invalid << "abcdefghijklm";
         QTest::newRow("hidden") << ".hidden" << 0 << "KMO8" << 1 << none << invalid << ".hidden";
         QTest::newRow("space, dot, letters") << " .ab" << 0 << "KMO8" << 1 << none << invalid << ".ab";
-        QTest::newRow("unsafe in DELETE too") << "../x" << 2 << "KMO8" << 1 << none << invalid << "../x";
+        QTest::newRow("absolute path")
+            << "/etc/passwd" << 1 << "KMO8" << 1 << none << confirm << "/etc/passwd";
+        QTest::newRow("inner space in SAVE") << "a b" << 0 << "KMO8" << 1 << none << confirm << "a b";
+        QTest::newRow("the instrument's MY FILE in DELETE")
+            << "MY FILE" << 2 << "KMO8" << 1 << listed << confirm << "MY FILE";
+        QTest::newRow("13 characters")
+            << "abcdefghijklm" << 1 << "KMO8" << 1 << none << confirm << "abcdefghijklm";
+        QTest::newRow("a folder sign in DELETE") << "a/b" << 2 << "KMO8" << 1 << none << confirm << "a/b";
         QTest::newRow("SD without card") << "abc" << 0 << "SD CARD" << 3 << none << sdMissing << "abc";
         QTest::newRow("SD with unknown state") << "abc" << 1 << "SD CARD" << 0 << none << sdMissing << "abc";
         QTest::newRow("SD with card") << "abc" << 1 << "SD CARD" << 2 << none << confirm << "abc";
-        QTest::newRow("unsafe before SD test") << "a/b" << 0 << "SD CARD" << 3 << none << invalid << "a/b";
+        QTest::newRow("leading dot before SD test") << ".a" << 0 << "SD CARD" << 3 << none << invalid << ".a";
         QTest::newRow("save onto listed name") << "old" << 0 << "KMO8" << 1 << listed << ask << "old";
         QTest::newRow("save onto listed name with suffix")
             << "kept" << 0 << "KMO8" << 1 << listed << ask << "kept";

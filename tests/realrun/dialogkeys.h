@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -38,13 +39,18 @@ template <class Ui> QHash<QByteArray, QPoint> keysOnWindow(std::initializer_list
     return keys;
 }
 
-inline double difference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size() || a.isNull()) return 1;
+// Share of the pixels of `area` that differ between two pictures of one size (1: no match).
+inline double difference(const QImage& a, const QImage& b, const QRect& area) {
+    if (a.size() != b.size() || a.isNull() || !a.rect().contains(area)) return 1;
     qint64 n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return double(n) / (double(a.width()) * a.height());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += (a.pixel(x, y) & 0xffffffu) != (b.pixel(x, y) & 0xffffffu);
+    return double(n) / (double(area.width()) * area.height());
+}
+
+inline double difference(const QImage& a, const QImage& b) {
+    return difference(a, b, a.rect());
 }
 
 // Bytes, inode and modification time: a file saved again (temp file + rename, or in place)

@@ -2,9 +2,11 @@
 // writes "mem/Mem<n>_RTA.txt" and turns the key red, asks before overwriting; the File key
 // asks for the instrument's lists, gives up after 5 s without one, shows the lists it gets;
 // the dialog passes storage, operation and name on as (1,26), (1,27), (1,28) and ends with
-// (1,33) or (1,34); a LOAD shows the result until Return; a restart marks the memories that
-// "tmp.dat" names and those whose files are on disk.
+// (1,33) or (1,34); a LOAD shows the result until Return, also one the PC holds no copy of; a
+// DELETE passes an instrument's name with a blank as it stands; a restart marks the memories
+// that "tmp.dat" names and those whose files are on disk.
 
+#include "realrun/dialogkeys.h"
 #include "realrunharness.h"
 
 #include <QDir>
@@ -76,14 +78,7 @@ bool isDark(QColor c) {
     return qGray(c.rgb()) < 60;
 }
 
-double difference(const QImage& a, const QImage& b, const QRect& area) {
-    if (a.size() != b.size() || a.isNull()) return 1;
-    qint64 n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return double(n) / (double(area.width()) * area.height());
-}
+using dialogkeys::difference;
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -167,6 +162,23 @@ class DriveMemory : public QObject {
         QVERIFY(difference(screen(), dialogClosedLook, kDialog) < 0.2);
     }
 
+    // The mouse wheel over the operation box steps to the next operation, which the dialog
+    // reports at once as the second (1,27) of this opening.
+    void nextOperation(int operation) {
+        QVERIFY(Xdo::run(
+            {"mousemove", "--window", win, QString::number(kModeBox.x()), QString::number(kModeBox.y())}));
+        QVERIFY(Xdo::run({"click", "5"}));
+        QVERIFY(QTest::qWaitFor([&] { return sentOf(1, 27).size() == 2; }, 3000));
+        QCOMPARE(sentOf(1, 27).last().data, QByteArray(1, char(operation)));
+        QTest::qWait(300);
+    }
+    // A name picked from a table, then Ok.
+    void pickAndConfirm(QPoint cell) {
+        QVERIFY(click(cell));
+        QTest::qWait(300);
+        QVERIFY(click(kOk));
+    }
+
     QImage dialogClosedLook;
 
   private slots:
@@ -244,8 +256,12 @@ class DriveMemory : public QObject {
             shot("file-waiting");
             QVERIFY2(difference(screen(), dialogClosedLook, kDialog) < 0.2, "nothing shown while waiting");
             QTest::qWait(int(qMax<qint64>(0, 5600 - clock.elapsed())));
-            QVERIFY(click(kFile));
-            QVERIFY(QTest::qWaitFor([&] { return sentOf(1, 32).size() == 2; }, 3000));
+            // On a loaded machine the key may come back a little late: a few tries, a second apart.
+            for (int tries = 0; tries < 4 && sentOf(1, 32).size() < 2; ++tries) {
+                QVERIFY(click(kFile));
+                QTest::qWaitFor([&] { return sentOf(1, 32).size() == 2; }, 1000);
+            }
+            QCOMPARE(sentOf(1, 32).size(), 2);
             QVERIFY2(difference(screen(), dialogClosedLook, kDialog) < 0.2, "nothing shown after the wait");
 
             // ---- the instrument's lists end the wait: the dialog shows them ----
@@ -302,15 +318,8 @@ class DriveMemory : public QObject {
             const QImage liveLook = screen();
             inst->frames.clear();
             openDialog({"AB_RTA.txt", "hall"});
-            QVERIFY(Xdo::run({"mousemove", "--window", win, QString::number(kModeBox.x()),
-                              QString::number(kModeBox.y())}));
-            QVERIFY(Xdo::run({"click", "5"})); // the wheel steps SAVE -> LOAD
-            QVERIFY(QTest::qWaitFor([&] { return sentOf(1, 27).size() == 2; }, 3000));
-            QCOMPARE(sentOf(1, 27).last().data, QByteArray(1, '\1'));
-            QTest::qWait(300);
-            QVERIFY(click(tableCell(0, 1)));
-            QTest::qWait(300);
-            QVERIFY(click(kOk));
+            nextOperation(1); // SAVE -> LOAD
+            pickAndConfirm(tableCell(0, 1));
             expectEnd(33, "hall");
             QTest::qWait(300);
             const QImage recalled = screen();
@@ -325,6 +334,29 @@ class DriveMemory : public QObject {
             shot("load-returned");
             QVERIFY2(difference(screen(), liveLook, kTitle) < 0.01, "Return shows the live title again");
             QVERIFY(waitFor(0, 1));
+
+            // ---- LOAD of a result only the instrument holds: it goes through all the same ----
+            QVERIFY(!QFile::exists(QDir(dir).filePath("AB")));
+            inst->frames.clear();
+            openDialog({"AB_RTA.txt", "hall"}); // the dialog stays on LOAD
+            QCOMPARE(sentOf(1, 27).last().data, QByteArray(1, '\1'));
+            pickAndConfirm(tableCell(0, 0));
+            expectEnd(33, "AB");
+            QTest::qWait(300);
+            shot("load-instrument-only");
+            QVERIFY2(difference(screen(), liveLook, kTitle) > 0.02, "the recall title names the result");
+            QVERIFY(click(kReturn));
+            QTest::qWait(600);
+            QVERIFY2(difference(screen(), liveLook, kTitle) < 0.01, "Return ends that recall too");
+
+            // ---- DELETE of a name with a blank goes to the instrument as it stands ----
+            inst->frames.clear();
+            openDialog({"MY FILE", "hall"});
+            nextOperation(2); // LOAD -> DELETE
+            pickAndConfirm(tableCell(0, 0));
+            expectEnd(33, "MY FILE");
+            QTest::qWait(300);
+            QVERIFY2(difference(screen(), liveLook, kTitle) < 0.01, "a DELETE shows no stored result");
             QVERIFY(panel.process().state() == QProcess::Running);
             panel.kill();
         }

@@ -36,6 +36,16 @@ double difference(const QImage& a, const QImage& b)
     return double(differing) / (double(a.width()) * a.height());
 }
 
+bool titleDrawn(const QImage& page)
+{
+    const QImage title = page.copy(kTitle);
+    for (int y = 0; y < title.height(); ++y)
+        for (int x = 0; x < title.width(); ++x)
+            if (title.pixel(x, y) != title.pixel(0, 0))
+                return true;
+    return false;
+}
+
 } // namespace
 
 class DriveModes : public QObject {
@@ -59,8 +69,12 @@ private slots:
             QCOMPARE(inst->framesOf(m.mode, 1).first().raw.size(), 22);
 
             inst->sendPacket(m.mode, 2);
-            QTest::qWait(600);
-            const QImage page = Xdo::grab(win);
+            // The splash's title line is one colour; the page's holds its title picture. A busy
+            // machine may take a while to build a screen the first time.
+            QImage page;
+            QVERIFY2(QTest::qWaitFor([&] { return titleDrawn(page = Xdo::grab(win)); }, 5000), m.name);
+            QTest::qWait(300);
+            page = Xdo::grab(win);
             page.save(QDir::current().filePath(QString("realrun-mode-%1.png").arg(m.name)));
             QVERIFY2(difference(page, menu) > 0.3, m.name); // the measurement page, not the menu
             titles << page.copy(kTitle);

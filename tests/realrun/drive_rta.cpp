@@ -29,18 +29,6 @@ QByteArray barPacket(int phase, const char* caption)
     return data;
 }
 
-int greenPixels(const QImage& image, const QRect& area)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.green() > 200 && c.red() < 80 && c.blue() < 80)
-                ++n;
-        }
-    return n;
-}
-
 } // namespace
 
 class DriveRta : public QObject {

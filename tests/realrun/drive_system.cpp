@@ -1,6 +1,7 @@
 // The system menu of the real program: each request goes out and opens nothing until the
 // instrument reports; the report opens the dialog; Ok sends exactly one setting command and
-// writes Param/Sys.ini; Close and Escape send nothing and write nothing.
+// writes Param/Sys.ini; Close and Escape send nothing and write nothing; F1 with the clock
+// dialog open saves a picture that shows the dialog.
 
 #include "realrun/dialogkeys.h"
 #include "realrunharness.h"
@@ -39,6 +40,30 @@ using dialogkeys::difference;
 class DriveSystem : public QObject {
     Q_OBJECT
 
+    // F1 while the clock dialog holds the keyboard: the PNG shows the dialog over the menu at
+    // its place (centred over the 480 x 272 window), as the screen shows it.
+    void checkF1ShowsTheDialog(const PanelRun& panel, const QImage& open, const QImage& menu) {
+        const QDir work(panel.workDir());
+        const QStringList before = work.entryList({"*.png"});
+        QVERIFY(Xdo::run({"key", "F1"})); // to the dialog, which passes it on
+        QStringList shots;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                shots = work.entryList({"*.png"});
+                return shots.size() > before.size();
+            },
+            3000));
+        QImage saved; // the file shows up before its last byte is written
+        QVERIFY(QTest::qWaitFor([&] { return saved.load(work.filePath(shots.last())); }, 3000));
+        saved.save(QDir::current().filePath("realrun-system-clock-f1.png"));
+        QCOMPARE(saved.size(), dialogkeys::kMainClient);
+        const QRect clock(QPoint((480 - 330) / 2, (272 - 144) / 2), QSize(330, 144));
+        const QImage shot = saved.convertToFormat(open.format());
+        QVERIFY2(difference(shot, menu, clock) > 0.3, "the dialog is in the picture");
+        QVERIFY2(difference(shot, open, clock) < 0.02, "as the screen shows it");
+        QVERIFY2(difference(shot, open) < 0.02, "and the window around it");
+    }
+
   private slots:
     void systemMenu() {
         const std::unique_ptr<FakeInstrument> instrument(makeNamespaceInstrument(nullptr));
@@ -76,6 +101,7 @@ class DriveSystem : public QObject {
                 const QImage open = Xdo::grab(win);
                 open.save(QDir::current().filePath(QString("realrun-system-%1.png").arg(r.name)));
                 QVERIFY2(difference(open, menu) > 0.05, r.name); // the dialog is up
+                if (!ok && QByteArray(r.name) == "clock") checkF1ShowsTheDialog(panel, open, menu);
 
                 QFile file(sysIni);
                 QVERIFY(file.open(QIODevice::ReadOnly));

@@ -3,14 +3,17 @@
 
 #include "settings/inifile.h"
 #include "settings/filebytes.h"
+#include "germannumeric.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <clocale>
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -309,16 +312,29 @@ void TstIniFile::unreadableFileAtStartIsNotOverwritten() {
     QCOMPARE(onFolder.save(), -1);
     QVERIFY(QFileInfo(filePath()).isDir());
 
-    if (runningAsRoot()) QSKIP("root reads files without read permission");
-    const QByteArray original("[S]\nA=1\n");
-    make(original, "writeonly.ini");
-    QVERIFY(QFile::setPermissions(filePath("writeonly.ini"), QFile::WriteOwner));
-    IniFile store(QFile::encodeName(filePath("writeonly.ini")).constData());
+#ifdef Q_OS_UNIX
+    // A socket at the path: it exists, no one can open it for reading (root included), and a
+    // rename would replace it. The store never saw its content; saving must not replace it.
+    const QByteArray socketPath = QFile::encodeName(filePath("socket.ini"));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    QVERIFY(bound);
+    IniFile store(socketPath.constData());
     QCOMPARE(value(store, "S", "A"), QByteArray("<none>"));
-    // The store never saw the file's content; saving would wipe it.
+    QCOMPARE(store.setValue("S", "A", "1"), -1);
     QCOMPARE(store.save(), -1);
-    QVERIFY(QFile::setPermissions(filePath("writeonly.ini"), QFile::ReadOwner | QFile::WriteOwner));
-    QCOMPARE(readBytes(filePath("writeonly.ini")), original);
+    QCOMPARE(store.reload(), -1);
+    struct stat st {};
+    QCOMPARE(::stat(socketPath.constData(), &st), 0);
+    QVERIFY(S_ISSOCK(st.st_mode));
+    QCOMPARE(folderEntries(dir->path()), (QStringList{"socket.ini", "test.ini"}));
+#endif
 }
 
 void TstIniFile::saveFailureKeepsOldFile() {
@@ -461,8 +477,8 @@ void TstIniFile::numbersInCLocale() {
     // A user locale with a decimal comma must not change what is read or written.
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const std::string oldNumeric = std::setlocale(LC_NUMERIC, nullptr);
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    auto german = std::make_unique<GermanNumeric>();
+    const bool commas = german->isActive();
 
     IniFile store(make("[Cal]\nOffset=1.50\nLevel=-12\nBad=abc\nEmpty=\n").constData());
     const double offset = store.getDouble("Cal", "Offset", 0);
@@ -475,9 +491,10 @@ void TstIniFile::numbersInCLocale() {
     const int setInt = store.setInt("Cal", "Level", 3);
     const int saved = store.save();
 
-    std::setlocale(LC_NUMERIC, oldNumeric.c_str());
+    german.reset();
     QLocale::setDefault(previous);
 
+    QVERIFY2(commas, "the German locale did not take effect: the test would prove nothing");
     QCOMPARE(offset, 1.5);
     QCOMPARE(level, -12);
     QCOMPARE(bad, 7);

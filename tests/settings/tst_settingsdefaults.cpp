@@ -10,8 +10,8 @@
 
 namespace {
 
-// The expected files, written out line by line from the key tables of the settings
-// documentation, independent of the program's own tables.
+// The expected files, written out line by line by hand for each of the program's settings
+// files, independent of the program's own tables.
 
 QByteArray sgSection(const char* sg, const char* sineSetup2) {
     return QByteArray("[SG]\n"
@@ -210,7 +210,7 @@ QByteArray calFactoryFile() {
 struct ExpectedFile {
     const char* path;
     QByteArray startup;
-    int keyLines; // from the summary table of the files
+    int keyLines; // key lines of the whole file, counted by hand
     int bytes;
 };
 
@@ -271,8 +271,8 @@ class TstSettingsDefaults : public QObject {
     }
     void cleanup() { dir.reset(); }
 
-    void expectedFilesMatchTheSummary_data();
-    void expectedFilesMatchTheSummary();
+    void expectedFilesHaveTheirSizeAndKeyCount_data();
+    void expectedFilesHaveTheirSizeAndKeyCount();
     void startupCreatesDefaultFiles_data();
     void startupCreatesDefaultFiles();
     void secondStartWritesNothing();
@@ -310,9 +310,9 @@ void TstSettingsDefaults::initTestCase() {
     resetNotWritten = writeAllFactoryDefaults(resetDir->path());
 }
 
-// The hand-written expectations agree with the sizes and key counts the documentation lists,
-// so a slip in them cannot hide a slip in the program's tables.
-void TstSettingsDefaults::expectedFilesMatchTheSummary_data() {
+// The hand-written expectations agree with each file's size and key count, counted apart, so a
+// slip in them cannot hide a slip in the program's tables.
+void TstSettingsDefaults::expectedFilesHaveTheirSizeAndKeyCount_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("keyLines");
     QTest::addColumn<int>("bytes");
@@ -321,7 +321,7 @@ void TstSettingsDefaults::expectedFilesMatchTheSummary_data() {
     QTest::newRow("Param/Cal_Setup.ini reset") << calFile("0") << 36 << 484;
 }
 
-void TstSettingsDefaults::expectedFilesMatchTheSummary() {
+void TstSettingsDefaults::expectedFilesHaveTheirSizeAndKeyCount() {
     QFETCH(QByteArray, file);
     QFETCH(int, keyLines);
     QFETCH(int, bytes);

@@ -171,6 +171,29 @@ double blackShare(const QImage& image)
     return double(black) / (double(image.width()) * image.height());
 }
 
+template <typename Match>
+static int pixelsMatching(const QImage& image, const QRect& area, Match match)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (match(image.pixelColor(x, y)))
+                ++n;
+    return n;
+}
+
+int greenPixels(const QImage& image, const QRect& area)
+{
+    return pixelsMatching(image, area,
+                          [](const QColor& c) { return c.green() > 200 && c.red() < 80 && c.blue() < 80; });
+}
+
+int lightPixels(const QImage& image, const QRect& area)
+{
+    return pixelsMatching(image, area,
+                          [](const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; });
+}
+
 FakeInstrument* makeNamespaceInstrument(QObject* parent)
 {
     auto* inst = new FakeInstrument(parent, 44444, QHostAddress(QHostAddress::AnyIPv4));

@@ -46,6 +46,10 @@ QImage grab(const QString& window);
 
 // Share of pixels of `image` that are (near) black.
 double blackShare(const QImage& image);
+// Pixels of `area` that are (near) the graphs' green.
+int greenPixels(const QImage& image, const QRect& area);
+// Pixels of `area` that are light grey or white (each component above 200).
+int lightPixels(const QImage& image, const QRect& area);
 
 // The instrument side of a real run: bound on every address, port 44444 in the test namespace,
 // answering to the program at 192.168.7.1:44445.

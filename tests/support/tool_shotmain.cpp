@@ -1,4 +1,4 @@
-// Pictures of the main window for the documentation: the waiting page as the program starts
+// Pictures of the main window for the README: the waiting page as the program starts
 // and the menu once the (fake, loopback) instrument has answered.
 //
 //   QT_QPA_PLATFORM=offscreen kmo8-shotmain [output folder, default "docs"]

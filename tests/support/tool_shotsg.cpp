@@ -1,4 +1,4 @@
-// Draws the generator panel offscreen for the documentation: one picture with Sine and one
+// Draws the generator panel offscreen for the README: one picture with Sine and one
 // with Sweep (Sweep Frequency on "Select"), in the program's own font.
 //
 //   QT_QPA_PLATFORM=offscreen kmo8-shotsg [output folder, default "docs"]

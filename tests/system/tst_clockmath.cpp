@@ -107,6 +107,12 @@ void TestClockMath::steps_data() {
     QTest::newRow("29 Feb 2024 year up") << date(2024, 2, 29) << S::YearUp << date(2025, 2, 28);
     QTest::newRow("29 Feb 2024 year down") << date(2024, 2, 29) << S::YearDown << date(2023, 2, 28);
     QTest::newRow("29 Feb 2000 year down") << date(2000, 2, 29) << S::YearDown << date(1999, 2, 28);
+    // A month the instrument reported outside 1..12 is left as it is by the year arrows; the
+    // month arrows wrap it into range and then pull the day in.
+    QTest::newRow("month 13 year up") << date(2024, 13, 31) << S::YearUp << date(2025, 13, 31);
+    QTest::newRow("month 13 up, day 31") << date(2024, 13, 31) << S::MonthUp << date(2024, 1, 31);
+    QTest::newRow("month 0 down, day 40") << date(2024, 0, 40) << S::MonthDown << date(2024, 12, 31);
+    QTest::newRow("day up in month 13") << date(2024, 13, 31) << S::DayUp << date(2024, 13, 1);
 
     QTest::newRow("year down at 1") << date(1, 6, 6) << S::YearDown << date(1, 6, 6);
     QTest::newRow("year down at 0") << date(0, 6, 6) << S::YearDown << date(0, 6, 6);
@@ -160,11 +166,11 @@ void TestClockMath::decoding_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<ClockValues>("clock");
     QTest::newRow("2024-03-09") << QByteArray::fromHex("181403091505") << date(2024, 3, 9, 21, 5);
-    QTest::newRow("month 13 is January") << QByteArray::fromHex("18140d091505") << date(2024, 1, 9, 21, 5);
-    QTest::newRow("month 0 is January") << QByteArray::fromHex("181400091505") << date(2024, 1, 9, 21, 5);
-    QTest::newRow("month -1 is January") << QByteArray::fromHex("1814ff091505") << date(2024, 1, 9, 21, 5);
-    QTest::newRow("31 Feb 2023 is 28 Feb") << QByteArray::fromHex("1714021f0000") << date(2023, 2, 28, 0, 0);
-    // Hours and minutes are shown as they come; the arrows bring them into range.
+    // Every value is shown as it comes; the arrows bring them into range.
+    QTest::newRow("month 13 kept") << QByteArray::fromHex("18140d091505") << date(2024, 13, 9, 21, 5);
+    QTest::newRow("month 0 kept") << QByteArray::fromHex("181400091505") << date(2024, 0, 9, 21, 5);
+    QTest::newRow("month -1 kept") << QByteArray::fromHex("1814ff091505") << date(2024, -1, 9, 21, 5);
+    QTest::newRow("31 Feb 2023 kept") << QByteArray::fromHex("1714021f0000") << date(2023, 2, 31, 0, 0);
     QTest::newRow("hour 30 kept") << QByteArray::fromHex("181403091e05") << date(2024, 3, 9, 30, 5);
 }
 
@@ -172,6 +178,8 @@ void TestClockMath::decoding() {
     QFETCH(QByteArray, bytes);
     QFETCH(ClockValues, clock);
     QCOMPARE(decodeDeviceTime(reinterpret_cast<const unsigned char*>(bytes.constData())), clock);
+    // What was reported goes back unchanged when nothing was stepped.
+    QCOMPARE(bytesOf(clock).left(kDeviceTimeUsedBytes).toHex(), bytes.toHex());
 }
 
 void TestClockMath::dateLine_data() {
@@ -183,8 +191,8 @@ void TestClockMath::dateLine_data() {
         << QByteArray("2023-7") << date(2023, 7, d.day, d.hour, d.minute);
     QTest::newRow("empty line") << QByteArray() << d;
     QTest::newRow("extra fields ignored") << QByteArray("2024-1-2-3-4-5-6") << date(2024, 1, 2, 3, 4);
-    QTest::newRow("no digits give 0") << QByteArray("abc-13-40-x-7") << date(0, 1, 31, 0, 7);
-    QTest::newRow("31 Feb clamped") << QByteArray("2024-2-31-1-1") << date(2024, 2, 29, 1, 1);
+    QTest::newRow("no digits give 0") << QByteArray("abc-13-40-x-7") << date(0, 13, 40, 0, 7);
+    QTest::newRow("31 Feb as it stands") << QByteArray("2024-2-31-1-1") << date(2024, 2, 31, 1, 1);
     QTest::newRow("huge year saturates") << QByteArray("99999999999-1-1-1-1") << date(INT_MAX, 1, 1, 1, 1);
 }
 

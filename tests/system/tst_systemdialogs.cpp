@@ -73,7 +73,7 @@ class TestSystemDialogs : public QObject {
     void clockReadsDateFile();
 
     void batteryArrowsStopAtTheEnds();
-    void batteryIgnoresBadIndexes();
+    void batteryBadIndexes();
     void batteryOkStoresAutoPower();
     void batteryBar_data();
     void batteryBar();
@@ -81,7 +81,7 @@ class TestSystemDialogs : public QObject {
 
     void displayReportAndNotices();
     void displayArrows();
-    void displayIgnoresBadReports();
+    void displayShowsReportsAsTheyCame();
     void displayOkStoresBoth();
 
     void dialogsKeepEachOthersKeys();
@@ -186,9 +186,26 @@ void TestSystemDialogs::clockShowsReportAndSteps() {
     QCOMPARE(QByteArray(reinterpret_cast<char*>(out), 6).toHex(), QByteArray("19140c1c0000"));
     QCOMPARE(out[6], 0xee); // the caller's zeroed buffer is not the dialog's business
 
+    // Shown and sent back as reported; only the month and year arrows pull the day into the
+    // month (a month outside 1..12 leaves it alone).
+    const char odd[kDeviceTimeSize] = {23, 20, 2, 31, 30, 0};
+    d.applyReport(odd);
+    QCOMPARE(shown(), (QStringList{"2023", "2", "31", "30", "0"}));
+    d.getTime(out);
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(out), 6).toHex(), QByteArray("1714021f1e00"));
+    click(d.pushButtonYUp);
+    QCOMPARE(shown(), (QStringList{"2024", "2", "29", "30", "0"}));
     const char badMonth[kDeviceTimeSize] = {23, 20, 13, 31, 8, 0};
     d.applyReport(badMonth);
-    QCOMPARE(shown(), (QStringList{"2023", "1", "31", "8", "0"}));
+    QCOMPARE(shown(), (QStringList{"2023", "13", "31", "8", "0"}));
+    d.getTime(out);
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(out), 6).toHex(), QByteArray("17140d1f0800"));
+    click(d.pushButtonYUp);
+    QCOMPARE(shown(), (QStringList{"2024", "13", "31", "8", "0"}));
+    click(d.pushButtonMUp);
+    QCOMPARE(shown(), (QStringList{"2024", "1", "31", "8", "0"}));
+    click(d.pushButtonMUp);
+    QCOMPARE(shown(), (QStringList{"2024", "2", "29", "8", "0"}));
 }
 
 void TestSystemDialogs::clockActivityNotice() {
@@ -214,7 +231,8 @@ void TestSystemDialogs::clockReadsDateFile_data() {
                                  << QStringList{"2022", "11", "30", "7", "45"};
     QTest::newRow("two fields") << QByteArray("2023-7\n") << QStringList{"2023", "7", "1", "0", "0"};
     QTest::newRow("no file") << QByteArray() << QStringList{"2000", "1", "1", "0", "0"};
-    QTest::newRow("31 February") << QByteArray("2021-2-31-1-2") << QStringList{"2021", "2", "28", "1", "2"};
+    QTest::newRow("31 February as it stands")
+        << QByteArray("2021-2-31-1-2") << QStringList{"2021", "2", "31", "1", "2"};
 }
 
 void TestSystemDialogs::clockReadsDateFile() {
@@ -248,17 +266,25 @@ void TestSystemDialogs::batteryArrowsStopAtTheEnds() {
     QCOMPARE(d.labelAutoPower->text(), QStringLiteral("10 min"));
 }
 
-void TestSystemDialogs::batteryIgnoresBadIndexes() {
+void TestSystemDialogs::batteryBadIndexes() {
     WorkFolder folder;
     QVERIFY(writeBytes(folder.path("Param/Sys.ini"), "[Sys]\nAutoPower=9\nBacklight=0\nBrightness=100\n"));
     ovkFrameSysBatt d;
     QCOMPARE(d.autoPowerIndex, 5); // the file's 9 indexes nothing
     QCOMPARE(d.labelAutoPower->text(), QStringLiteral("Off"));
+    // The instrument's index stands as reported: Ok would send an older one in its place.
     d.applyReport(3);
-    d.applyReport(6);
-    d.applyReport(-1);
-    QCOMPARE(d.autoPowerIndex, 3);
     QCOMPARE(d.labelAutoPower->text(), QStringLiteral("40 min"));
+    d.applyReport(7);
+    QCOMPARE(d.autoPowerIndex, 7);
+    QCOMPARE(d.labelAutoPower->text(), QString());
+    d.show();
+    click(d.pushButtonPowerUp);
+    QCOMPARE(d.autoPowerIndex, 7);
+    click(d.pushButtonPowerDown);
+    click(d.pushButtonPowerDown);
+    QCOMPARE(d.autoPowerIndex, 5);
+    QCOMPARE(d.labelAutoPower->text(), QStringLiteral("Off"));
 
     QVERIFY(writeBytes(folder.path("Param/Sys.ini"), "[Sys]\nAutoPower=1\nBacklight=0\nBrightness=100\n"));
     ovkFrameSysBatt fromFile;
@@ -393,23 +419,38 @@ void TestSystemDialogs::displayArrows() {
     QCOMPARE(d.labelBacklight->text(), QStringLiteral("1 min"));
 }
 
-void TestSystemDialogs::displayIgnoresBadReports() {
+void TestSystemDialogs::displayShowsReportsAsTheyCame() {
+    // Nothing older stands in for a reported value: Ok would send it.
     WorkFolder folder;
+    QVERIFY(writeBytes(folder.path("Param/Sys.ini"), kDefaultSysIni));
     ovkFrameSysDisplay d;
     d.setWindowCallback(&recordNotice);
     d.applyReport(2, 60);
     notices.clear();
-    d.applyReport(6, 101);
-    QCOMPARE(d.backlightIndex, 2);
-    QCOMPARE(d.brightness, 60);
-    QCOMPARE(d.labelBacklight->text(), QStringLiteral("3 min"));
-    QCOMPARE(d.labelBrightness->text(), QStringLiteral("60"));
+    d.applyReport(6, 150);
+    QCOMPARE(d.backlightIndex, 6);
+    QCOMPARE(d.brightness, 150);
+    QCOMPARE(d.labelBacklight->text(), QString()); // no text for index 6
+    QCOMPARE(d.labelBrightness->text(), QStringLiteral("150"));
+    QCOMPARE(d.progressBarBrightness->value(), 100);
+    QCOMPARE(notices.size(), 0); // above 100: no notice
+    d.show();
+    click(d.pushButtonBrightnessUp); // nothing
+    click(d.pushButtonBacklightUp);  // nothing
+    QCOMPARE(d.brightness, 150);
+    QCOMPARE(d.backlightIndex, 6);
     QCOMPARE(notices.size(), 0);
-    d.applyReport(200, 30); // the good half is still taken
-    QCOMPARE(d.backlightIndex, 2);
-    QCOMPARE(d.brightness, 30);
+    click(d.pushButtonBrightnessDown);
+    QCOMPARE(d.brightness, 149);
     QCOMPARE(notices.size(), 1);
-    QCOMPARE(notices[0].level, 4);
+    QCOMPARE(notices[0].level, 15);
+    click(d.pushButtonOk);
+    QCOMPARE(folder.sysIni(), QByteArray("[Sys]\nAutoPower=5\nBacklight=6\nBrightness=149\n"));
+    d.applyReport(200, 30);
+    QCOMPARE(d.backlightIndex, 200);
+    QCOMPARE(d.brightness, 30);
+    QCOMPARE(notices.size(), 2);
+    QCOMPARE(notices[1].level, 4);
 }
 
 void TestSystemDialogs::displayOkStoresBoth() {

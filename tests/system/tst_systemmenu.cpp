@@ -485,19 +485,19 @@ void TestSystemMenu::shortReportsAreIgnored() {
     r.menu().onTimeReport(d, 5);
     r.menu().onBatteryReport(d, 0);
     r.menu().onDisplayReport(d, 4);
-    r.menu().onStatusReport(d, 113);
+    r.menu().onStatusReport(d, 0); // a shorter status report opens with what came (dispatch table)
     r.menu().onTimeReport(nullptr, 32);
     QVERIFY(!r.menu().timeDialog());
     QVERIFY(!r.menu().batteryDialog());
     QVERIFY(!r.menu().displayDialog());
     QVERIFY(!r.menu().statusDialog());
-    // A battery index out of range opens the dialog on the index it had.
+    // A battery index out of range is sent back as it came, never an older one.
     QVERIFY(r.packet(17, 81, QByteArray(1, char(9))));
-    QCOMPARE(r.menu().batteryDialog()->autoPowerIndex, 5);
+    QCOMPARE(r.menu().batteryDialog()->autoPowerIndex, 9);
     click(r.menu().batteryDialog()->pushButtonOk);
     r.tick();
     QVERIFY(r.waitSent(18, 83));
-    QCOMPARE(r.inst.framesOf(18, 83).first().data, QByteArray::fromHex("05000000"));
+    QCOMPARE(r.inst.framesOf(18, 83).first().data, QByteArray::fromHex("09000000"));
 }
 
 QTEST_MAIN(TestSystemMenu)

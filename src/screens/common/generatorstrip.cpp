@@ -5,6 +5,7 @@
 
 #include "widgets/sharedstyles.h"
 #include "generator/ovkformsg.h"
+#include "generator/sgstate.h"
 #include "settings/inifile.h"
 
 #include <QDebug>
@@ -52,10 +53,11 @@ SgFrequencyStep sgStepFrequency(int waveform, int filterMode, int index, bool do
         const QString text = filterMode == SgFilterFlat ? QStringLiteral("Flat") : QString();
         return {index, text, true, f.key};
     }
+    // A frequency the instrument did not report inside the list is not known here: the
+    // instrument steps its own, and nothing is shown or stored in its place.
+    if (!f.list.contains(index)) return {index, QString(), false, nullptr};
     const int last = f.list.count - 1;
-    int next = std::clamp(index, 0, last);
-    if (next != index)
-        qDebug("generator frequency %d outside its list of %d, taken as %d", index, f.list.count, next);
+    int next = index;
     if (down && next > 0)
         --next;
     else if (!down && next < last)
@@ -98,6 +100,12 @@ void GeneratorStrip::toggleMute() {
 }
 
 void GeneratorStrip::stepLevel(bool down) {
+    if (sgLevel == kSgUnknown) {
+        // The instrument steps the level it holds; no local value stands in for it.
+        send(down ? config.levelDown : config.levelUp);
+        emit regionTouched(7);
+        return;
+    }
     const int last = sgIsWaveform(sgWaveform) ? sgMaxLevelIndex[sgWaveform] : 0;
     const bool moves = down ? sgLevel < last : sgLevel > 0;
     const StripCommand& command = down ? config.levelDown : config.levelUp;
@@ -150,25 +158,30 @@ void GeneratorStrip::setState(int waveform, int status, int filterMode, int freq
     setFrequencyKeysVisible(sgWaveform);
     setBackgroundPicture(ui.sg, tableEntry(sgWaveformIcons, sgWaveform));
 
-    if (status == 0 || status == 1)
-        sgStatus = status;
-    else
-        qDebug("generator status %d out of range, keeping %d", status, sgStatus);
+    sgStatus = sgStatusOf(status);
     showStatus();
     emit statusReported(sgStatus);
 
+    // A frequency or level outside its list is unknown: never an older one in its place.
     sgFilterMode = filterMode;
-    sgFrequency = frequency;
-    const int last = sgMaxLevelIndex[sgWaveform];
-    sgLevel = std::clamp(level, 0, last);
-    if (sgLevel != level) qDebug("generator level %d outside 0..%d, taken as %d", level, last, sgLevel);
+    sgFrequency = sgCheckedFrequency(sgWaveform, filterMode, frequency);
+    sgLevel = sgCheckedLevel(sgWaveform, level);
+    if (sgFrequency != frequency || sgLevel != level)
+        qDebug("generator frequency %d and level %d taken as %d and %d", frequency, level, sgFrequency,
+               sgLevel);
 
     if (config.stateTakesPanelRows && panel != nullptr) {
         takePanelFrequency();
         showFrequency();
     }
     showLevel();
-    if (config.stateSetsPanelLevel && panelTakesLevel()) panel->setLevel(sgLevel);
+    if (config.stateSetsPanelLevel && panel != nullptr) {
+        // An unknown level empties the panel's row: its Ok must not send an older, maybe louder one.
+        if (sgLevel == kSgUnknown)
+            panel->setLevel(kSgUnknown);
+        else if (panelTakesLevel())
+            panel->setLevel(sgLevel);
+    }
 }
 
 void GeneratorStrip::setOn(bool on) {

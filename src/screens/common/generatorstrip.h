@@ -63,8 +63,9 @@ struct SgFrequencyStep {
     const char* key;  // the [SG] key written with the index, nullptr for none
 };
 
-// The frequency step of a waveform from `index` (plain logic, no widgets). A packet may have
-// left the index outside its list; the step first brings it back into the list.
+// The frequency step of a waveform from `index` (plain logic, no widgets). An index outside
+// the list is unknown (the instrument reported none the list holds): the step keeps it, shows
+// nothing new and stores nothing.
 SgFrequencyStep sgStepFrequency(int waveform, int filterMode, int index, bool down, bool sineWritesSetup2);
 
 class GeneratorStrip : public QObject {
@@ -98,6 +99,9 @@ class GeneratorStrip : public QObject {
     bool pollPanel();
 
     // ---- the instrument's reports ----
+    // Each value on its own: a waveform outside 0..6 keeps the shown one, any status but 0 is
+    // Off, a frequency or level outside its list is unknown (-1: no text, and the level keys
+    // leave the stepping to the instrument), the frequency clamped where the panel clamps it.
     void setState(int waveform, int status, int filterMode, int frequency, int level);
     void setOn(bool on);
     void setFrequencyText(const QString& text);

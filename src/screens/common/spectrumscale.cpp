@@ -34,6 +34,46 @@ std::array<QString, kSubSumYKeyCount> subSumYKeyTexts(int unit, int inputSource,
     return texts;
 }
 
+bool pickRangeIndex(int micRange, int lineRange, int inputSource, int* rangeIndex) {
+    if (micRange < 0 || micRange > rangeIndexLimit(0) || lineRange < 0 || lineRange > rangeIndexLimit(1)) {
+        qDebug("Y ranges %d/%d out of range: keeping %d", micRange, lineRange, *rangeIndex);
+        return false;
+    }
+    *rangeIndex = inputSource == 0 ? micRange : lineRange;
+    return true;
+}
+
+std::array<int, 6> channelAxisKeyRows(const std::array<int, 5>& r, const AxisKeyOffsets& at) {
+    return {r[0] + at.yMax, r[1] + at.grid, r[2] + at.grid, r[3] + at.grid, r[4] + at.yMin, r[4] + at.unit};
+}
+
+std::array<int, 8> subSumAxisKeyRows(const std::array<int, 7>& y) {
+    return {y[0] - 4, y[1] - 3, y[2] - 3, y[3] - 3, y[4] - 3, y[5] - 3, y[6] - 3, y[6] + 8};
+}
+
+SubSumClipPlacement subSumClipPlacement(int state, int W, int H, int w, int h) {
+    SubSumClipPlacement placement;
+    const QPoint centre(W / 2 - w / 2, H / 2 - h / 2);
+    switch (state) {
+    case 1:
+        placement.ch1 = centre;
+        placement.showCh1 = true;
+        break;
+    case 2:
+        placement.ch2 = centre;
+        placement.showCh2 = true;
+        break;
+    case 3:
+        placement.ch1 = QPoint(W / 2 - w / 2, H / 6 - h / 2 + 30);
+        placement.ch2 = QPoint(W / 2 - w / 2, H / 6 - h / 2 + 125);
+        placement.showCh1 = placement.showCh2 = true;
+        break;
+    default:
+        break;
+    }
+    return placement;
+}
+
 std::array<QString, kEqYKeyCount> eqYKeyTexts() {
     return {QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("-10"),
             QStringLiteral("-20")};

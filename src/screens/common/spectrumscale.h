@@ -4,6 +4,7 @@
 // the pixel convention of received heights and the arrow over the loudest band or column.
 // Plain data and functions; only drawPeakMarker touches a painter.
 
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -61,6 +62,40 @@ std::array<QString, kSubSumYKeyCount> subSumYKeyTexts(int unit, int inputSource,
 // The grid rows of the 320x228 subtract/sum graph that those keys stand at.
 inline constexpr std::array<int, kSubSumYKeyCount> kSubSumGridRows = {27, 56, 85, 114, 143, 172, 201};
 
+// A Y-range key: a YMax key (down false) moves to a higher scale (index - 1) down to 0, a YMin
+// key to a lower one (index + 1) up to the input's limit; at either end the index stays.
+constexpr int steppedRangeIndex(int rangeIndex, bool down, int inputSource) {
+    if (!down) return rangeIndex > 0 ? rangeIndex - 1 : rangeIndex;
+    return rangeIndex < rangeIndexLimit(inputSource) ? rangeIndex + 1 : rangeIndex;
+}
+
+// The range index for the input from the two reported ones (Mic in: micRange, Line in:
+// lineRange); false, and the index left alone, unless both lie in 0..8 and 0..10.
+bool pickRangeIndex(int micRange, int lineRange, int inputSource, int* rangeIndex);
+
+// ---- Y-axis key places --------------------------------------------------------------------
+
+// Where a screen puts its Y-axis keys relative to the grid rows they label (every key is
+// 26 x 15 at x 0).
+struct AxisKeyOffsets {
+    int yMax; // the top key, on grid row 1
+    int grid; // the keys on the rows between
+    int yMin; // the bottom range key, on the last row
+    int unit; // the unit key, below the last row
+};
+
+// Y of a channel column's keys for its grid rows r1..r5: YMax, Grid2, Grid3, Grid4, YMin and
+// (index 5) the unit key.
+std::array<int, 6> channelAxisKeyRows(const std::array<int, 5>& gridRows, const AxisKeyOffsets& at);
+// The same for the subtract/sum column's seven keys (YMax, Grid2 .. Grid6, YMin) and (index 7)
+// its unit key; the subtract/sum column puts YMax at y1 - 4, the others at y - 3 and the unit
+// key at y7 + 8 on both screens.
+std::array<int, 8> subSumAxisKeyRows(const std::array<int, 7>& gridRows);
+
+// The grid rows of a channel graph: two graphs one above the other, or one graph alone.
+inline constexpr std::array<int, 5> kGridRowsBoth = {19, 38, 57, 76, 95};
+inline constexpr std::array<int, 5> kGridRowsAlone = {37, 75, 113, 151, 189};
+
 // The EQ view's keys, whatever the unit and range.
 std::array<QString, kEqYKeyCount> eqYKeyTexts();
 
@@ -79,6 +114,19 @@ extern const QString weightingShortNames[kWeightingCount];
 
 // "- - -" for an absent reading (-256), else the value with `decimals` decimals, C locale.
 QString formatReading(double value, int decimals);
+
+// ---- subtract/sum clip indicators --------------------------------------------------------
+
+// Where a subtract/sum graph shows its clip indicators for a clip state: 1 channel 1 and 2
+// channel 2 centred, 3 both (channel 1 above); other states none. W, H: the graph; w, h: an
+// indicator.
+struct SubSumClipPlacement {
+    QPoint ch1{-1, -1};
+    QPoint ch2{-1, -1};
+    bool showCh1 = false;
+    bool showCh2 = false;
+};
+SubSumClipPlacement subSumClipPlacement(int state, int W, int H, int w, int h);
 
 // ---- loudest-band arrow -------------------------------------------------------------------
 

@@ -1,60 +1,199 @@
 #pragma once
-// The FFT window as far as the main window drives it so far: it keeps and records what the
-// FFT packet handler and the opener hand it.
+// The FFT screen: the two channel spectrum graphs, the subtract/sum graph, the readouts and
+// keys of its form, its frequency ranges and pages, its setup dialog and its generator strip.
+// The instrument measures; the window shows what the main window's FFT packet handler hands
+// it and sends mode-2 commands for its keys. The views are the two channel graphs (0) and the
+// subtract/sum graph (1).
 
-#include "screens/modewindowstub.h"
+#include "screens/common/dialogpoll.h"
+#include "screens/common/spectrumwindow.h"
+#include "screens/common/spectrumaxiskeys.h"
+#include "screens/common/spectrumreadouts.h"
+#include "screens/fft/fftcolumns.h"
+#include "screens/fft/fftcommands.h"
+#include "screens/fft/fftsetupoptions.h"
 
+#include "ui_formfft.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class GeneratorStrip;
+class IniFile;
 class QLabel;
+class QTimer;
+class SpectrumChannelLayout;
+class ovkFormFftSetup;
+class ovkFormSG;
+class ovkFrameFft;
+class ovkFrameFftSubSum;
 
-// Column heights (pixels, 0..255) of one spectrum page, written by the FFT packet handler:
-// channel 1 and the subtract/sum spectrum go to fftCh1Columns, channel 2 to fftCh2Columns.
-inline constexpr int kFftColumnCount = 320;
-extern int fftCh1Columns[kFftColumnCount];
-extern int fftCh2Columns[kFftColumnCount];
-
-class ovkFormFft : public ModeWindowStub {
+class ovkFormFft : public SpectrumWindow {
     Q_OBJECT
   public:
     static constexpr int kMemoryCount = 10;
     static constexpr int kCaptionLength = 20;
 
     ovkFormFft(QWidget* parent, Qt::WindowFlags flags, const TopBarWidgets& topBar, QLabel* titleLabel);
-    // The instrument's SD-card state (1 no card, 2 card present, 3 removed), for the file dialog.
-    void setSDStatus(int state);
-    int sdStatus() const { return sdState; }
+    ~ovkFormFft() override;
 
-    // ---- the opener ----
+    // ---- roles (the others: SpectrumWindow) ----
+    // Writes the screen's "[Fft]" keys and "[SG] Status=1" and saves the settings file; the
+    // generator goes Off and the display held.
+    void leaveScreen() override;
+    int goBack() override;
+    int isAnyDialogVisible() override;
+    int reloadSettings() override;
+    void initialize() override;
+    void enterScreen() override;
+    void updateRegions(int view, bool ch1, bool ch2) override;
+
+    // ---- the opener, with what the main window kept from packets 6, 8 and 15 ----
+    // A setting outside its choices keeps the window's value.
     void setDeviceSettings(int InputSource, int Unit, int FreqRange, int Weighting, int ResTime, int PeakHold,
                            int FreqDetect, int SubSum);
-    void setDeviceStatus(int MicRange, int LineRange, int ch1, int ch2, int page, int ch1Column,
-                         int ch2Column);
-    void applySettings() { record(QStringLiteral("applySettings")); }
+    // Y ranges, shown channels, page and the two cursor columns (outside 0..319: no cursor);
+    // a page outside 0..1 keeps the window's page.
+    void setDeviceStatus(int MicRange, int LineRange, bool ch1, bool ch2, int FreqPage, int Ch1Freq,
+                         int Ch2Freq);
+    void setSGState(int waveform, int status, int filterMode, int frequency, int level);
+    void applySettings();
+    // The instrument's SD-card state (1 no card, 2 card present, 3 removed), for the file dialog.
+    void setSDStatus(int status) { sdState = status; }
+    int sdStatus() const { return sdState; }
 
     // ---- the FFT packet handler ----
-    // Reads the text up to its NUL, at most kCaptionLength characters.
-    void setCh1Caption(const char* text) { recordCall("setCh1Caption", captionText(text)); }
-    void setCh2Caption(const char* text) { recordCall("setCh2Caption", captionText(text)); }
-    // 0 channel 1, 1 channel 2, 3 both (the subtract/sum graph while it is shown).
-    void paintChannels(int which) { recordCall("paintChannels", which); }
-    void setSubSumdBText(const QString& text) { recordCall("setSubSumdBText", text); }
-    void setSubSumFreqText(const QString& text) { recordCall("setSubSumFreqText", text); }
-    void setGraphPage(int page) { recordCall("setGraphPage", page); }
+    // Kept in the graph and shown on its caption line at its next paint.
+    void setCh1Caption(const char* text);
+    void setCh2Caption(const char* text);
+    // 0 channel 1, 3 both, anything else channel 2; the subtract/sum graph while it is shown.
+    void paintChannels(int which);
+    void setCh1dBText(const QString& text);
+    void setCh2dBText(const QString& text);
+    void setCh1FreqText(const QString& text);
+    void setCh2FreqText(const QString& text);
+    void setSubSumdBText(const QString& text);
+    void setSubSumFreqText(const QString& text);
+    // Packet 32: the page of the graph stack (0 the channel graphs, 1 the subtract/sum graph).
+    void setGraphPage(int page);
+    void setSGFreqText(const QString& text);
+    void setSGOff() { setSGOn(false); }
+    void applySGDeviceSettings(const char* fields);
+    // The instrument's quick-memory report: kept for the quick memories and stored results.
     void setMemoryState(int index, int recallMode);
     void setMemoryUsed(const bool flags[kMemoryCount]);
-    void showSdFileList(int count) { recordCall("showSdFileList", count); }
-    void showMemFileList(int count) { recordCall("showMemFileList", count); }
-    void showKmo8FileList(int count) { recordCall("showKmo8FileList", count); }
-    // Set by the handler when a storage listing arrives; the File key clears it.
+    // Storage listings for the memory dialog; there is no such dialog on this screen yet.
+    void showSdFileList(int count) { Q_UNUSED(count); }
+    void showMemFileList(int count) { Q_UNUSED(count); }
+    void showKmo8FileList(int count) { Q_UNUSED(count); }
+    // Set by the handler when a storage listing arrives.
     bool fileListReceived = false;
 
+    // ---- read-outs ----
+    const FftSetup& setupValues() const { return setup; }
+    int yRangeIndex() const { return yRange; }
+    int micRange() const { return MicRange; }
+    int lineRange() const { return LineRange; }
+    int cursorColumn(int channel) const { return channel == 1 ? ch1Cursor : ch2Cursor; }
+    int page() const { return xPage; }
     int memoryIndex() const { return memoryNumber; }
+    int reportedMemoryMode() const { return reportedRecall; }
+    bool isMemoryUsed(int n) const { return n >= 0 && n < kMemoryCount && memoryUsed[n]; }
+    bool isSetupPending() const { return setupPending.isPending(); }
+    const Ui_FormFft& form() const { return ui; }
+    ovkFrameFft* channelGraph(int channel) const { return channel == 1 ? ch1Graph : ch2Graph; }
+    ovkFrameFftSubSum* subSumGraphView() const { return subSumGraph; }
+    ovkFormFftSetup* setupDialogView() const { return setupDialog; }
+    ovkFormSG* generatorPanel() const { return sgDialog; }
+    IniFile* settings() const { return iniFile.get(); }
+
+  public slots:
+    void paint();
+
+  private slots:
+    void on_pushButtonSet_clicked();
+    void on_pushButtonSubSum_clicked();
+    void on_pushButtonCh1YMax_clicked() { yRangeKey(FftCmdCh1YMax, false); }
+    void on_pushButtonCh1YMin_clicked() { yRangeKey(FftCmdCh1YMin, true); }
+    void on_pushButtonCh2YMax_clicked() { yRangeKey(FftCmdCh2YMax, false); }
+    void on_pushButtonCh2YMin_clicked() { yRangeKey(FftCmdCh2YMin, true); }
+    void on_pushButtonXPage1_clicked() { pageKey(FftCmdXPage1, 0, false); }
+    void on_pushButtonXPage2_clicked() { pageKey(FftCmdXPage2, 1, false); }
+    void on_pushButtonXPage1_2_clicked() { pageKey(FftCmdSubSumXPage1, 0, true); }
+    void on_pushButtonXPage2_2_clicked() { pageKey(FftCmdSubSumXPage2, 1, true); }
+    void on_pushButtonRangeUp_clicked() { rangeKey(false); }
+    void on_pushButtonRangeDown_clicked() { rangeKey(true); }
+    // Quick memories and stored results are not wired on this screen yet: the keys do nothing.
+    void on_pushButtonFile_clicked() {}
+    void on_pushButtonMem_clicked() {}
+    void on_pushButtonMemUp_clicked() {}
+    void on_pushButtonMemDown_clicked() {}
+    void on_Region2_clicked() { reportRegion(2); }
 
   private:
-    static QString captionText(const char* text);
+    // ---- views and axes ----
+    void showChannelView();
+    void showSubSumView();
+    void showView(int v);
+    void setTitle(int v, const QString& name);
+    void relabelChannelAxes();
+    void relabelSubSumAxis();
+    void yRangeKey(int code, bool down);
+    void applyYRange();
+    void pageKey(int code, int page, bool subSumStrip);
+    void applyXPage(int page, int range, int ch1Column, int ch2Column);
+    void refreshXPageKeys();
+    void showPageKeys(int page, int range);
+    void rangeKey(bool down);
+    void showCursorReadouts();
+    SpectrumAxisKeys axisKeys() const;
+    SpectrumReadouts readoutBoxes() const { return SpectrumReadouts::of(ui); }
 
-    QLabel* titleLabel;
+    // ---- settings ----
+    void applySettingsToScreen();
+    void applyInputSource(int value);
+    void applyUnit(int value);
+    void applyFrequencyRange(int value);
+    void applyWeighting(int value);
+    void applyResponseTime(int value);
+    void applyPeakHold(int value);
+    void applyFrequencyDetect(int value);
+    void applySubSumType(int value);
+    void pollSetupDialog();
+
+    // ---- layout ----
+    int inputSource() const override { return setup[FftInputSource]; }
+    void setStartPictures();
+    void connectExtraClicks();
+    // Brings the live display back after a stored result; stored results are not shown on
+    // this screen yet, so there is nothing to bring back.
+    void restoreSnapshot() {}
+
+    Ui_FormFft ui;
+    ovkFrameFft* ch1Graph = nullptr;
+    ovkFrameFft* ch2Graph = nullptr;
+    ovkFrameFftSubSum* subSumGraph = nullptr;
+    std::unique_ptr<IniFile> iniFile;
+    ovkFormSG* sgDialog = nullptr;
+    ovkFormFftSetup* setupDialog = nullptr;
+    QList<int> viewStack;   // views to return to while live data is shown
+    QList<int> recallStack; // views to return to while a stored result is shown
+
+    FftSetup setup;
+    int yRange = 0;
+    int ch1Cursor = -1;
+    int ch2Cursor = -1;
+    int subSumCursor = -1;
+    int xPage = 0;
+    int MicRange = 0;
+    int LineRange = 0;
+    int dBDecimals = 3;
     int sdState = 3;
+    PendingDialog setupPending;
+    QString titleName;
     int memoryNumber = -1;
-    int recall = 0;
+    int reportedRecall = 0;
     bool memoryUsed[kMemoryCount] = {};
 };

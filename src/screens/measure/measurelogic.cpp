@@ -1,5 +1,13 @@
 #include "screens/measure/measurelogic.h"
 
+#include <QDebug>
+
+int measureChoice(const char* screen, const char* what, int value, int count, int kept) {
+    if (value >= 0 && value < count) return value;
+    qDebug("%s %s %d out of range: keeping %d", screen, what, value, kept);
+    return kept;
+}
+
 ChannelLayoutPlan measureLayoutPlan(const MeasureLayoutGeometry& g, bool ch1Shown, bool ch2Shown) {
     ChannelLayoutPlan plan;
     ChannelPlacement& one = plan.channel[0];

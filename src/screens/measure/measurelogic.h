@@ -13,6 +13,10 @@ constexpr int measureClampRange(int inputSource, int range) {
     return range < 0 ? 0 : range > measureRangeLimit(inputSource) ? measureRangeLimit(inputSource) : range;
 }
 
+// `value` when it is one of `count` choices, else `kept`; a refused value is traced with the
+// screen's name and what it was ("Meter", "Unit").
+int measureChoice(const char* screen, const char* what, int value, int count, int kept);
+
 // The clip report of the instrument as the measurement windows take it: 0 none, 1 channel 1,
 // 2 channel 2, 3 both, 4 clear. Each window keeps its own.
 class MeasureClipFilter {

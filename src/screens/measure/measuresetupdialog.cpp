@@ -52,7 +52,7 @@ void MeasureSetupDialog::attachForm(const MeasureSetupForm& widgets) {
 
     // Whatever item the signal names, the unit list follows the input source the list shows.
     auto inputTouched = [this](int) {
-        fillUnitList();
+        if (!form.unitFollowsChangesOnly || inputSource() != unitListSource) fillUnitList();
         activityNotice();
     };
     connect(form.inputSource, &QComboBox::highlighted, this, inputTouched);
@@ -103,7 +103,17 @@ void MeasureSetupDialog::loadSettings() {
         if (storedValue(row.key, &value)) selectOrFirst(row.box, value, row.key);
 }
 
+void MeasureSetupDialog::showChoices(int source, int unit, const QList<int>& rows) {
+    selectOrFirst(form.inputSource, source, "InputSource");
+    fillUnitList();
+    const MeasureUnitRange units = measureUnitsFor(inputSource());
+    if (inputSource() != 0) selectOrFirst(form.unit, units.contains(unit) ? unit - units.first : -1, "Unit");
+    for (int r = 0; r < rowCount() && r < rows.size(); ++r)
+        selectOrFirst(form.rows[r].box, rows[r], form.rows[r].key);
+}
+
 void MeasureSetupDialog::fillUnitList() {
+    unitListSource = inputSource();
     form.unit->clear();
     const MeasureUnitRange units = measureUnitsFor(inputSource());
     for (int u = units.first; u < units.first + units.count; ++u)

@@ -36,6 +36,9 @@ struct MeasureSetupForm {
     QList<MeasureSetupRow> rows; // the remaining rows, in the order of the setup command
     QPushButton* ok = nullptr;
     QPushButton* close = nullptr;
+    // The unit list is rebuilt only when the input source changes, not each time its list is
+    // touched, so that moving over the list keeps the unit (Polarity).
+    bool unitFollowsChangesOnly = false;
 };
 
 class MeasureSetupDialog : public ScreenDialog {
@@ -49,6 +52,9 @@ class MeasureSetupDialog : public ScreenDialog {
     // Selects what "[Setup]" holds: a missing key leaves its list as it is; a value outside its
     // list selects the first item. With the microphone the stored unit is not read.
     void loadSettings();
+    // Selects the given choices instead (what the screen shows), by the same rules: a value
+    // outside its list selects the first item; `rows` in the order of the further rows.
+    void showChoices(int inputSource, int unit, const QList<int>& rows);
     // Writes the choices into "[Setup]" and saves the whole file; a failed save is traced and
     // the values stay in the store. 1 or -1.
     int saveSettings();
@@ -82,4 +88,5 @@ class MeasureSetupDialog : public ScreenDialog {
     IniFile* settings;
     const char* settingsPath;
     MeasureSetupForm form;
+    int unitListSource = -1; // the input source the unit list was filled for
 };

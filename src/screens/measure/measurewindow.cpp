@@ -217,10 +217,14 @@ void MeasureWindow::paint() {
 
 void MeasureWindow::on_pushButtonSet_clicked() {
     quietChannels();
-    if (setupDialog != nullptr) setupDialog->loadSettings();
+    prepareSetupDialog();
     showDialog(setupDialog);
     setupPending.raise();
     reportRegion(5);
+}
+
+void MeasureWindow::prepareSetupDialog() {
+    if (setupDialog != nullptr) setupDialog->loadSettings();
 }
 
 void MeasureWindow::pollSetupDialog() {

@@ -50,6 +50,23 @@ struct MeasureFrameWidgets {
     GeneratorStripWidgets strip;
 };
 
+// The frame's widgets of a form that names them as the measurement forms do.
+template <class Form> MeasureFrameWidgets measureFrameWidgets(const Form& ui) {
+    MeasureFrameWidgets w;
+    w.widgetCh1 = ui.widgetCh1;
+    w.widgetCh2 = ui.widgetCh2;
+    w.frameRegion1 = ui.frameRegion1;
+    w.frameRegion2 = ui.frameRegion2;
+    w.framex = ui.framex;
+    w.frameCh1Y = ui.frameCh1Y;
+    w.frameCh2Y = ui.frameCh2Y;
+    w.set = ui.pushButtonSet;
+    w.op = ui.pushButtonOp;
+    w.strip = {ui.pushButtonSG,       ui.pushButtonMute,       ui.pushButtonSGdBUp, ui.pushButtonSGdBDown,
+               ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown, ui.lineEditSGdB,     ui.lineEditSGFreq};
+    return w;
+}
+
 class MeasureWindow : public ScreenWindow {
     Q_OBJECT
   public:
@@ -119,6 +136,8 @@ class MeasureWindow : public ScreenWindow {
     // ---- where the screens depart ----
     // The accepted setup dialog: take its choices, send them and show them.
     virtual void applySetupResult() = 0;
+    // Before the setup dialog shows: it loads "[Setup]" of the settings file.
+    virtual void prepareSetupDialog();
     // The pictures set once by initialize(): Set, SG, Op, Mute, the strip's keys, the top bar's
     // channel keys.
     virtual void setupPictures();

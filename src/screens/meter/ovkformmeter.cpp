@@ -50,11 +50,8 @@ constexpr int kResTimes = int(std::size(meterSetupResTimeNames));
 constexpr int kWeightings = int(std::size(meterSetupWeightingNames));
 constexpr int kPeakHoldTimes = int(std::size(meterSetupPeakHoldTimeNames));
 
-// `value` when it is one of `count` choices, else `kept` (traced).
 int choice(const char* what, int value, int count, int kept) {
-    if (value >= 0 && value < count) return value;
-    qDebug("Meter %s %d out of range: keeping %d", what, value, kept);
-    return kept;
+    return measureChoice("Meter", what, value, count, kept);
 }
 
 } // namespace
@@ -66,19 +63,7 @@ ovkFormMeter::ovkFormMeter(QWidget* parent, Qt::WindowFlags flags, const TopBarW
     frameCh2 = new ovkFrameMeter(ui.widgetCh2, {}, 2, 2, 0, 320, 112);
     setup = new ovkFormMeterSetup(this, {}, settings());
 
-    MeasureFrameWidgets w;
-    w.widgetCh1 = ui.widgetCh1;
-    w.widgetCh2 = ui.widgetCh2;
-    w.frameRegion1 = ui.frameRegion1;
-    w.frameRegion2 = ui.frameRegion2;
-    w.framex = ui.framex;
-    w.frameCh1Y = ui.frameCh1Y;
-    w.frameCh2Y = ui.frameCh2Y;
-    w.set = ui.pushButtonSet;
-    w.op = ui.pushButtonOp;
-    w.strip = {ui.pushButtonSG,       ui.pushButtonMute,       ui.pushButtonSGdBUp, ui.pushButtonSGdBDown,
-               ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown, ui.lineEditSGdB,     ui.lineEditSGFreq};
-    attachFrame(w, frameCh1, frameCh2, setup);
+    attachFrame(measureFrameWidgets(ui), frameCh1, frameCh2, setup);
 
     // What the instrument sends is shown as it stands, never read as markup.
     for (QLabel* label : {ui.labelCh1PdB, ui.labelCh2PdB, ui.labelCh1P2PdB, ui.labelCh2P2PdB, ui.labelPhase})

@@ -4,6 +4,7 @@
 #include "screens/common/linkcommand.h"
 #include "screens/common/spectrumscale.h"
 #include "screens/measure/measureoptions.h"
+#include "screens/measure/measurereadout.h"
 #include "screens/meter/metertables.h"
 #include "widgets/formclip.h"
 #include "widgets/sharedstyles.h"
@@ -40,10 +41,7 @@ ovkFrameMeter::~ovkFrameMeter() = default;
 
 void ovkFrameMeter::setFrameGeometry(int x, int y, int width, int height) {
     rect = QRect(x, y, width, height);
-    const int popupY = height <= 112 ? height / 2 - clip->height() / 2 : height / 2 + 53 - clip->height() / 2;
-    clip->move(width / 2 - clip->width() / 2, popupY);
-    ui.widget->setGeometry(0, height > 227 ? 50 : 0, width, height);
-    setGeometry(0, 0, width, height);
+    placeMeasureReadout(this, ui.widget, clip, width, height);
 }
 
 void ovkFrameMeter::readingsAbsent() {

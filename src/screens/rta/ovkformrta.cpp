@@ -1,12 +1,12 @@
 #include "screens/rta/ovkformrta.h"
 
 #include "screens/common/generatorstrip.h"
+#include "screens/common/spectrumchannellayout.h"
 #include "screens/common/linkcommand.h"
 #include "widgets/widgetpictures.h"
 #include "screens/rta/ovkformrtasetup.h"
 #include "screens/rta/ovkframerta.h"
 #include "screens/rta/ovkframertasubsum.h"
-#include "screens/rta/rtachannellayout.h"
 #include "screens/rta/rtamemories.h"
 #include "screens/rta/rtacommands.h"
 #include "screens/rta/rtaregions.h"
@@ -27,6 +27,10 @@ namespace {
 
 constexpr char kSettingsPath[] = "Param/Rta_Setup.ini";
 constexpr int kRefreshMs = 100;
+
+constexpr SpectrumWindowConfig kRtaWindowConfig{
+    kRtaMode, 2, kRefreshMs, RtaCmdOp, kRtaMode, RtaCmdRunStart, RtaCmdRunRestart,
+};
 constexpr int kNoBand = 255; // a band byte of the instrument that names no band
 
 constexpr GeneratorStripConfig kRtaStripConfig{
@@ -49,7 +53,6 @@ constexpr GeneratorStripConfig kRtaStripConfig{
 };
 
 const char* const kSubSumPictures[3] = {"076.bmp", "077.bmp", "078.bmp"};
-const QColor kBlack(0, 0, 0);
 
 // A cursor band as the window keeps it: -1 (none) or a band of the octave's layout.
 int cursorInLayout(int octave, int band) {
@@ -76,35 +79,30 @@ bool takeBand(int value, int* band) {
 
 ovkFormRta::ovkFormRta(QWidget* parent, Qt::WindowFlags flags, const TopBarWidgets& topBar,
                        QLabel* titleLabel)
-    : ScreenWindow(parent, flags, topBar, titleLabel) {
+    : SpectrumWindow(parent, flags, topBar, titleLabel, kRtaWindowConfig) {
     ui.setupUi(this);
     ch1Graph = new ovkFrameRta(ui.widgetCh1, "", {}, 1, 2, 0, 320, 112);
     ch2Graph = new ovkFrameRta(ui.widgetCh2, "", {}, 2, 2, 0, 320, 112);
     subSumGraph = new ovkFrameRtaSubSum(ui.widgetCh3, "", {}, 1, 2, 0, 320, 228);
-    channelLayout = std::make_unique<RtaChannelLayout>(ui, axisKeys, ch1Graph, ch2Graph);
     iniFile = std::make_unique<IniFile>(kSettingsPath);
 
     sgDialog = new ovkFormSG(this, {}, kSettingsPath, iniFile.get());
     connect(sgDialog, &ovkFormSG::setSettting, this, &ovkFormRta::setSGSettting);
     setupDialog = new ovkFormRtaSetup(this, {}, iniFile.get());
     connect(setupDialog, &ovkFormRtaSetup::setSettting, this, &ovkFormRta::setSettting);
-    refreshTimer = new QTimer(this);
     memoryRoad = new RtaMemories(*this);
-
-    strip = new GeneratorStrip(this, kRtaStripConfig,
-                               {ui.pushButtonSG, ui.pushButtonMute, ui.pushButtonSGdBUp,
-                                ui.pushButtonSGdBDown, ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown,
-                                ui.lineEditSGdB, ui.lineEditSGFreq},
-                               sgDialog, iniFile.get());
-    connect(strip, &GeneratorStrip::statusReported, this,
-            [this](int status) { reportRunState(running, status); });
-    connect(strip, &GeneratorStrip::regionTouched, this, [this](int region) { reportRegion(region); });
-    connect(strip, &GeneratorStrip::panelOpening, this, &ovkFormRta::deactivateGraphs);
+    attachGraphs(ch1Graph, ch2Graph,
+                 std::make_unique<SpectrumChannelLayout>(ChannelLayoutWidgets::of(ui), axisKeys.columns(),
+                                                         ch1Graph, ch2Graph, 320),
+                 subSumGraph, ui.pushButtonOp, ui.widgetCh1, ui.widgetCh2, new QTimer(this));
+    attachStrip(new GeneratorStrip(this, kRtaStripConfig,
+                                   {ui.pushButtonSG, ui.pushButtonMute, ui.pushButtonSGdBUp,
+                                    ui.pushButtonSGdBDown, ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown,
+                                    ui.lineEditSGdB, ui.lineEditSGFreq},
+                                   sgDialog, iniFile.get()));
 
     // What the instrument sends is shown as it stands, never read as markup.
-    for (QLabel* label : {ui.labelCh1dB, ui.labelCh2dB, ui.labelSubSumdB, ui.labelSubSumFreq, ui.labelCh1Freq,
-                          ui.labelCh2Freq})
-        label->setTextFormat(Qt::PlainText);
+    readoutBoxes().usePlainText();
 }
 
 ovkFormRta::~ovkFormRta() {
@@ -136,8 +134,8 @@ void ovkFormRta::initialize() {
     ch2Graph->setEqMode(0);
     setActive(false);
 
-    axisKeys.placeChannelKeys(1, kRtaGridRowsBoth);
-    axisKeys.placeChannelKeys(2, kRtaGridRowsBoth);
+    axisKeys.placeChannelKeys(1, kGridRowsBoth);
+    axisKeys.placeChannelKeys(2, kGridRowsBoth);
     for (ovkFrameRta* g : {ch1Graph, ch2Graph})
         g->setGridLines(19, 38, 57, 76, 95);
     connectExtraClicks();
@@ -151,19 +149,9 @@ void ovkFormRta::initialize() {
 }
 
 void ovkFormRta::connectExtraClicks() {
-    // The channel label above a Y axis acts as its Y max key, the unit key below it as Y min.
-    const auto unique = Qt::UniqueConnection;
-    connect(ui.pushButtonCh1YLabel, &QPushButton::clicked, this, &ovkFormRta::on_pushButtonCh1YMax_clicked,
-            unique);
-    connect(ui.pushButtonCh1YUnit, &QPushButton::clicked, this, &ovkFormRta::on_pushButtonCh1YMin_clicked,
-            unique);
-    connect(ui.pushButtonCh2YLabel, &QPushButton::clicked, this, &ovkFormRta::on_pushButtonCh2YMax_clicked,
-            unique);
-    connect(ui.pushButtonCh2YUnit, &QPushButton::clicked, this, &ovkFormRta::on_pushButtonCh2YMin_clicked,
-            unique);
-    for (QPushButton* key : {ui.pushButtonCh1Grid2, ui.pushButtonCh1Grid3, ui.pushButtonCh1Grid4,
-                             ui.pushButtonCh2Grid2, ui.pushButtonCh2Grid3, ui.pushButtonCh2Grid4})
-        connect(key, &QPushButton::clicked, this, &ovkFormRta::on_Region2_clicked, unique);
+    connectAxisKeyClicks(this, spectrumAxisWidgets(ui), &ovkFormRta::on_pushButtonCh1YMax_clicked,
+                         &ovkFormRta::on_pushButtonCh1YMin_clicked, &ovkFormRta::on_pushButtonCh2YMax_clicked,
+                         &ovkFormRta::on_pushButtonCh2YMin_clicked, &ovkFormRta::on_Region2_clicked);
 }
 
 void ovkFormRta::setStartPictures() {
@@ -197,7 +185,7 @@ void ovkFormRta::setDeviceSettings(int InputSource, int Unit, int ResTime, int W
         if (rtaOptionValid(s, values[s]))
             setup[s] = values[s];
         else
-            qDebug("RTA setting %s = %d out of range: keeping %d", rtaSettingKeys[s], values[s], setup[s]);
+            qDebug("RTA setting %s = %d out of range: keeping %d", rtaSettings[s].key, values[s], setup[s]);
     }
     int band = -1;
     if (takeBand(ch1CursorBand, &band)) {
@@ -266,42 +254,13 @@ void ovkFormRta::showMemoryKey() {
 
 void ovkFormRta::enterScreen() {
     setSGOn(false);
-    setBackgroundColour(ui.widgetCh1, kBlack);
-    setBackgroundColour(ui.widgetCh2, kBlack);
+    blackenChannelBoxes();
     showChannelIcons(setup[RtaInputSource], ch1Enable, ch2Enable);
     setRunning(false);
     if (topBar.ret != nullptr) topBar.ret->setStyleSheet(QString());
 }
 
 // ---- roles --------------------------------------------------------------------------------
-
-void ovkFormRta::setActive(bool on) {
-    if (view == 2) {
-        subSumGraph->setActive(on);
-    } else {
-        if (ch1Enable) ch1Graph->setActive(on);
-        if (ch2Enable) ch2Graph->setActive(on);
-    }
-    if (on)
-        refreshTimer->start(kRefreshMs);
-    else
-        refreshTimer->stop();
-}
-
-unsigned char ovkFormRta::isChannelEnabled(int channel) {
-    return channel == 1 ? ch1Enable : ch2Enable;
-}
-
-void ovkFormRta::setClipIndicator(int state) {
-    const int value = clip.take(state, recallMode == 0 && running);
-    if (value == ClipStateFilter::kNothing) return;
-    if (view == 2) {
-        subSumGraph->setClipIndicator(value);
-    } else {
-        ch1Graph->setClipIndicator(clipForChannel1(value));
-        ch2Graph->setClipIndicator(clipForChannel2(value));
-    }
-}
 
 int ovkFormRta::isAnyDialogVisible() {
     return setupDialog->isVisible() || sgDialog->isVisible() || memoryRoad->isDialogVisible() ? 1 : 0;
@@ -311,38 +270,8 @@ int ovkFormRta::reloadSettings() {
     return iniFile->reload();
 }
 
-int ovkFormRta::sgStatus() const {
-    return strip->status();
-}
-
-void ovkFormRta::setRunning(bool run) {
-    if (recallMode == 1) return;
-    running = run;
-    const int stopped = run ? 0 : 1;
-    ch1Graph->setStopped(stopped);
-    ch2Graph->setStopped(stopped);
-    subSumGraph->setStopped(stopped);
-    setBackgroundPicture(ui.pushButtonOp, run ? QStringLiteral("013.bmp") : QStringLiteral("012.bmp"));
-    reportRunState(running, strip->status());
-}
-
-void ovkFormRta::setSGOn(bool on) {
-    strip->setOn(on);
-}
-
 void ovkFormRta::updateRegions(int v, bool ch1, bool ch2) {
     writeRegions(rtaRegionLayout(v, ch1, ch2));
-}
-
-void ovkFormRta::toggleChannel(int channel) {
-    if (view == 2) return; // the subtract/sum view has no channel graphs to show or hide
-    bool& shown = channel == 1 ? ch1Enable : ch2Enable;
-    shown = !shown;
-    setBackgroundColour(ui.widgetCh1, kBlack);
-    setBackgroundColour(ui.widgetCh2, kBlack);
-    applyChannelLayout(channel, shown);
-    showChannelIcons(setup[RtaInputSource], ch1Enable, ch2Enable);
-    reportRegion(5);
 }
 
 int ovkFormRta::goBack() {
@@ -459,7 +388,7 @@ void ovkFormRta::pollSetupDialog() {
 
 void ovkFormRta::storeSetupKeys() {
     for (int s = 0; s < kRtaSettingCount; ++s)
-        iniFile->setInt("Setup", rtaSettingKeys[s], setup[s]);
+        iniFile->setInt("Setup", rtaSettings[s].key, setup[s]);
 }
 
 void ovkFormRta::applySettingsToScreen() {
@@ -495,8 +424,7 @@ void ovkFormRta::applyResponseTime(int value) {
 
 void ovkFormRta::applyWeighting(int value) {
     if (!rtaOptionValid(RtaWeighting, value)) return;
-    for (QLabel* label : {ui.labelCh1Weighting, ui.labelCh2Weighting, ui.labelSubSumWeighting})
-        label->setText(weightingShortNames[value]);
+    readoutBoxes().showWeighting(value);
     ch1Graph->setWeighting(value);
     ch2Graph->setWeighting(value);
 }
@@ -514,10 +442,7 @@ void ovkFormRta::applyOctave(int value) {
 
 void ovkFormRta::applyPeakHold(int value) {
     if (!rtaOptionValid(RtaPeakHold, value)) return;
-    const QString& style = value == 0 ? labelGreenStyle : labelRedStyle;
-    ui.labelCh1dB->setStyleSheet(style);
-    ui.labelCh2dB->setStyleSheet(style);
-    ui.labelSubSumdB->setStyleSheet(labelGreenStyle);
+    readoutBoxes().showPeakHold(value);
     ch1Graph->setPeakHold(value);
     ch2Graph->setPeakHold(value);
 }
@@ -557,8 +482,7 @@ void ovkFormRta::showEqView() {
     setTitle(view, titleName);
     showChannelIcons(setup[RtaInputSource], ch1Enable, ch2Enable);
     ui.stackedWidget_2->setCurrentIndex(0);
-    ui.labelCh1dB->setStyleSheet(labelGreenStyle);
-    ui.labelCh2dB->setStyleSheet(labelGreenStyle);
+    readoutBoxes().showChannelLevelsGreen();
     updateRegions(1, ch1Enable, ch2Enable);
 }
 
@@ -573,8 +497,7 @@ void ovkFormRta::showSubSumView() {
     setTitle(view, titleName);
     axisKeys.showSubSumScale(setup[RtaUnit], setup[RtaInputSource], yRange);
     ui.stackedWidget_2->setCurrentIndex(1);
-    ui.labelCh1dB->setStyleSheet(labelGreenStyle);
-    ui.labelCh2dB->setStyleSheet(labelGreenStyle);
+    readoutBoxes().showChannelLevelsGreen();
     updateRegions(2, ch1Enable, ch2Enable);
 }
 
@@ -661,11 +584,8 @@ void ovkFormRta::showView(int v) {
             g->setYRange(setup[RtaUnit], yRange);
         }
         showChannelView();
-        const QString& style = setup[RtaPeakHold] != 0 ? labelRedStyle : labelGreenStyle;
-        ui.labelCh1dB->setStyleSheet(style);
-        ui.labelCh2dB->setStyleSheet(style);
-        setBackgroundColour(ui.widgetCh1, kBlack);
-        setBackgroundColour(ui.widgetCh2, kBlack);
+        readoutBoxes().showPeakHold(setup[RtaPeakHold]);
+        blackenChannelBoxes();
         applyChannelLayout(2, ch2Enable);
         applyChannelLayout(1, ch1Enable);
         showCursorReadouts();
@@ -677,22 +597,17 @@ void ovkFormRta::showCursorReadouts() {
     double level = kAbsentValue;
     ch1Graph->cursorReading(&band, &level);
     ch1Cursor = band;
-    ui.labelCh1dB->setText(formatReading(level, readoutDecimals));
-    ui.labelCh1Freq->setText(rtaBandName(setup[RtaOctave], ch1Cursor));
+    readoutBoxes().showReading(1, level, readoutDecimals, rtaBandName(setup[RtaOctave], ch1Cursor));
     ch2Graph->cursorReading(&band, &level);
     ch2Cursor = band;
-    ui.labelCh2dB->setText(formatReading(level, readoutDecimals));
-    ui.labelCh2Freq->setText(rtaBandName(setup[RtaOctave], ch2Cursor));
+    readoutBoxes().showReading(2, level, readoutDecimals, rtaBandName(setup[RtaOctave], ch2Cursor));
 }
 
 void ovkFormRta::yRangeKey(int code, bool down) {
     sendCommand(kRtaMode, code);
     if (view != 0) return; // the EQ and subtract/sum scales do not follow the range keys
     const int before = yRange;
-    if (!down && yRange > 0)
-        --yRange;
-    else if (down && yRange < rangeIndexLimit(setup[RtaInputSource]))
-        ++yRange;
+    yRange = steppedRangeIndex(yRange, down, setup[RtaInputSource]);
     if (yRange != before) {
         ch1Graph->setYRange(setup[RtaUnit], yRange);
         ch2Graph->setYRange(setup[RtaUnit], yRange);
@@ -703,80 +618,7 @@ void ovkFormRta::yRangeKey(int code, bool down) {
 }
 
 void ovkFormRta::applyYRange() {
-    if (MicRange < 0 || MicRange > rangeIndexLimit(0) || LineRange < 0 || LineRange > rangeIndexLimit(1)) {
-        qDebug("RTA Y ranges %d/%d out of range: keeping %d", MicRange, LineRange, yRange);
-        return;
-    }
-    yRange = setup[RtaInputSource] == 0 ? MicRange : LineRange;
-}
-
-// ---- channel layout -----------------------------------------------------------------------
-
-void ovkFormRta::applyChannelLayout(int channel, bool shown) {
-    if (channel == 1 || channel == 2) {
-        channelLayout->showChannel(channel, shown);
-        (channel == 1 ? ch1Enable : ch2Enable) = shown;
-    }
-    channelLayout->layOut(ch1Enable, ch2Enable);
-    updateRegions(view, ch1Enable, ch2Enable);
-}
-
-void ovkFormRta::reactivateGraphs() {
-    if (view == 2) {
-        subSumGraph->setActive(true);
-    } else {
-        ch1Graph->setActive(ch1Enable);
-        ch2Graph->setActive(ch2Enable);
-    }
-}
-
-void ovkFormRta::deactivateGraphs() {
-    ch1Graph->setActive(false);
-    ch2Graph->setActive(false);
-    subSumGraph->setActive(false);
-}
-
-// ---- run state and generator keys ---------------------------------------------------------
-
-void ovkFormRta::on_pushButtonOp_clicked() {
-    sendCommand(kRtaMode, RtaCmdOp);
-    running = !running;
-    setRunning(running);
-    reportRegion(6);
-    if (running) {
-        sendCommand(kRtaMode, RtaCmdRunStart);
-        sendCommand(kRtaMode, RtaCmdRunRestart);
-    }
-}
-
-void ovkFormRta::on_pushButtonSG_clicked() {
-    strip->openPanel(mainWindow);
-}
-
-void ovkFormRta::on_pushButtonMute_clicked() {
-    strip->toggleMute();
-}
-
-void ovkFormRta::on_pushButtonSGdBUp_clicked() {
-    strip->stepLevel(false);
-}
-
-void ovkFormRta::on_pushButtonSGdBDown_clicked() {
-    strip->stepLevel(true);
-}
-
-void ovkFormRta::on_pushButtonSGFreqUp_clicked() {
-    strip->stepFrequency(false);
-}
-
-void ovkFormRta::on_pushButtonSGFreqDown_clicked() {
-    strip->stepFrequency(true);
-}
-
-void ovkFormRta::setSGSettting(int SG, int Status, int Setup1, int Setup2, int Setup3, int Setup4, int Setup5,
-                               int Setup6) {
-    strip->takePanelSettings(
-        SgSettings::fromValues(SG, Status, Setup1, Setup2, Setup3, Setup4, Setup5, Setup6));
+    pickRangeIndex(MicRange, LineRange, setup[RtaInputSource], &yRange);
 }
 
 // ---- stored results and quick memories (RtaMemories) --------------------------------------

@@ -4,9 +4,9 @@
 // shows what the main window's RTA packet handler hands it and sends mode-1 commands for its
 // keys. The views are normal (0), EQ (1) and subtract/sum (2).
 
-#include "screens/common/clipstate.h"
 #include "screens/common/dialogpoll.h"
-#include "screens/common/screenwindow.h"
+#include "screens/common/spectrumwindow.h"
+#include "screens/common/spectrumreadouts.h"
 #include "screens/rta/rtaaxiskeys.h"
 #include "screens/rta/rtareadouts.h"
 #include "screens/rta/rtasetupoptions.h"
@@ -22,14 +22,14 @@ class GeneratorStrip;
 class IniFile;
 class QLabel;
 class QTimer;
-class RtaChannelLayout;
+class SpectrumChannelLayout;
 class RtaMemories;
 class ovkFormRtaSetup;
 class ovkFormSG;
 class ovkFrameRta;
 class ovkFrameRtaSubSum;
 
-class ovkFormRta : public ScreenWindow {
+class ovkFormRta : public SpectrumWindow {
     Q_OBJECT
   public:
     static constexpr int kMemoryCount = 10;
@@ -37,18 +37,11 @@ class ovkFormRta : public ScreenWindow {
     ovkFormRta(QWidget* parent, Qt::WindowFlags flags, const TopBarWidgets& topBar, QLabel* titleLabel);
     ~ovkFormRta() override;
 
-    // ---- roles ----
-    void setActive(bool on) override;
+    // ---- roles (the others: SpectrumWindow) ----
     void leaveScreen() override {} // the RTA screen keeps and saves nothing on leaving
     int goBack() override;
-    unsigned char isChannelEnabled(int channel) override;
-    void toggleCh1() override { toggleChannel(1); }
-    void toggleCh2() override { toggleChannel(2); }
-    void setClipIndicator(int state) override;
     int isAnyDialogVisible() override;
     int reloadSettings() override;
-    void setRunning(bool run) override;
-    void setSGOn(bool on) override;
     void initialize() override;
     void enterScreen() override;
     void updateRegions(int view, bool ch1, bool ch2) override;
@@ -85,15 +78,11 @@ class ovkFormRta : public ScreenWindow {
     bool fileListReceived = false;
 
     // ---- read-outs ----
-    int currentView() const { return view; }
     const RtaSetup& setupValues() const { return setup; }
     int yRangeIndex() const { return yRange; }
     int micRange() const { return MicRange; }
     int lineRange() const { return LineRange; }
     int cursorBand(int channel) const { return channel == 1 ? ch1Cursor : ch2Cursor; }
-    bool isRunning() const { return running; }
-    int sgStatus() const;
-    int clipState() const { return clip.lastState(); }
     int memoryNumber() const { return memorySlot; }
     bool isSetupPending() const { return setupPending.isPending(); }
     const Ui_FormRta& form() const { return ui; }
@@ -101,7 +90,6 @@ class ovkFormRta : public ScreenWindow {
     ovkFrameRtaSubSum* subSumGraphView() const { return subSumGraph; }
     ovkFormRtaSetup* setupDialogView() const { return setupDialog; }
     ovkFormSG* generatorPanel() const { return sgDialog; }
-    GeneratorStrip* generatorStrip() const { return strip; }
     IniFile* settings() const { return iniFile.get(); }
     RtaMemories* memories() const { return memoryRoad; }
     bool isMemoryUsed(int n) const { return n >= 0 && n < kMemoryCount && memoryUsed[n]; }
@@ -112,8 +100,6 @@ class ovkFormRta : public ScreenWindow {
     void paint();
     void setSettting(int InputSource, int Unit, int ResTime, int Weighting, int Octave, int PeakHold,
                      int FreqDetect, int SubSum);
-    void setSGSettting(int SG, int Status, int Setup1, int Setup2, int Setup3, int Setup4, int Setup5,
-                       int Setup6);
     // The memory dialog's choices, passed on to the instrument at once.
     void StorageChanged(int index);
     void StorageTypeChanged(int type);
@@ -125,15 +111,8 @@ class ovkFormRta : public ScreenWindow {
     void on_pushButtonCh1YMin_clicked() { yRangeKey(10, true); }
     void on_pushButtonCh2YMax_clicked() { yRangeKey(11, false); }
     void on_pushButtonCh2YMin_clicked() { yRangeKey(12, true); }
-    void on_pushButtonOp_clicked();
     void on_pushButtonEQ_clicked();
     void on_pushButtonSubSum_clicked();
-    void on_pushButtonSG_clicked();
-    void on_pushButtonMute_clicked();
-    void on_pushButtonSGdBUp_clicked();
-    void on_pushButtonSGdBDown_clicked();
-    void on_pushButtonSGFreqUp_clicked();
-    void on_pushButtonSGFreqDown_clicked();
     // Stored results and quick memories: RtaMemories.
     void on_pushButtonFile_clicked();
     void on_pushButtonMemUp_clicked();
@@ -169,27 +148,22 @@ class ovkFormRta : public ScreenWindow {
     void storeSetupKeys();
 
     // ---- layout ----
-    void applyChannelLayout(int channel, bool shown);
-    void toggleChannel(int channel);
+    int inputSource() const override { return setup[RtaInputSource]; }
     void setStartPictures();
     void connectExtraClicks();
-    void reactivateGraphs();
-    void deactivateGraphs();
     void showMemoryKey();
+    SpectrumReadouts readoutBoxes() const { return SpectrumReadouts::of(ui); }
 
     Ui_FormRta ui;
     RtaAxisKeys axisKeys{ui};
-    std::unique_ptr<RtaChannelLayout> channelLayout;
     bool memoryUsed[kMemoryCount] = {};
     int memorySlot = -1;
     ovkFrameRta* ch1Graph = nullptr;
     ovkFrameRta* ch2Graph = nullptr;
     ovkFrameRtaSubSum* subSumGraph = nullptr;
     std::unique_ptr<IniFile> iniFile;
-    QTimer* refreshTimer = nullptr;
     ovkFormSG* sgDialog = nullptr;
     ovkFormRtaSetup* setupDialog = nullptr;
-    GeneratorStrip* strip = nullptr;
     RtaMemories* memoryRoad = nullptr;
     QList<int> viewStack;   // views to return to while live data is shown
     QList<int> recallStack; // views to return to while a stored result is shown
@@ -199,15 +173,9 @@ class ovkFormRta : public ScreenWindow {
     int ch1Cursor = -1;
     int ch2Cursor = -1;
     bool cursorsReported = false; // a cursor band came from the instrument: the [Rta] keys no longer count
-    bool ch1Enable = true;
-    bool ch2Enable = true;
-    bool running = false;
-    int view = 0;
-    int recallMode = 0;
     int MicRange = 0;
     int LineRange = 0;
     int readoutDecimals = 1;
-    ClipStateFilter clip;
     int sdState = 0;
     PendingDialog setupPending;
     QString titleName;

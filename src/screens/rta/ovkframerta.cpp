@@ -6,7 +6,6 @@
 #include "widgets/formclip.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,41 +20,6 @@ constexpr char kStartCaption[] = "- - - / - - -";
 constexpr int kPeakTimerMs = 100;
 
 } // namespace
-
-void Ui_FrameRta::setupUi(QWidget* FrameRta) {
-    if (FrameRta->objectName().isEmpty()) FrameRta->setObjectName(QStringLiteral("FrameRta"));
-    FrameRta->resize(320, 112);
-    FrameRta->setMinimumSize(320, 112);
-    hboxLayout = new QHBoxLayout(FrameRta);
-    hboxLayout->setSpacing(0);
-    hboxLayout->setContentsMargins(0, 0, 0, 0);
-    hboxLayout->setObjectName(QStringLiteral("hboxLayout"));
-    widget = new QWidget(FrameRta);
-    widget->setObjectName(QStringLiteral("widget"));
-    widget->setMinimumSize(320, 112);
-    widget->setMaximumSize(320, 300);
-    QFont font = widget->font();
-    font.setPointSize(10);
-    widget->setFont(font);
-    hboxLayout1 = new QHBoxLayout(widget);
-    hboxLayout1->setSpacing(0);
-    hboxLayout1->setContentsMargins(0, 0, 0, 0);
-    hboxLayout1->setObjectName(QStringLiteral("hboxLayout1"));
-    label = new QLabel(widget);
-    label->setObjectName(QStringLiteral("label"));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // The caption comes from the instrument: shown as plain text, never as markup.
-    label->setTextFormat(Qt::PlainText);
-    hboxLayout1->addWidget(label);
-    hboxLayout->addWidget(widget);
-    retranslateUi(FrameRta);
-    QMetaObject::connectSlotsByName(FrameRta);
-}
-
-void Ui_FrameRta::retranslateUi(QWidget* FrameRta) {
-    FrameRta->setWindowTitle(QStringLiteral("Form"));
-    label->setText(QStringLiteral("TextLabel"));
-}
 
 ovkFrameRta::ovkFrameRta(QWidget* parent, const char* name, Qt::WindowFlags /*flags*/, int channel, int x,
                          int y, int width, int height)
@@ -74,12 +38,7 @@ ovkFrameRta::ovkFrameRta(QWidget* parent, const char* name, Qt::WindowFlags /*fl
     clip->move(this->width() / 2 - clip->width() / 2, this->height() / 2 - clip->height() / 2);
     clip->hide();
     connect(this, &CanvasView::paintEven, this, &ovkFrameRta::paintDraw);
-    QPalette palette = ui.label->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::WindowText, rtaColour(RtaColour::Yellow));
-    ui.label->setPalette(palette);
-    shownCaption = QString::fromLatin1(kStartCaption);
-    ui.label->setText(shownCaption);
+    captionText.show(ui.label);
 }
 
 void ovkFrameRta::initGraph() {
@@ -88,8 +47,7 @@ void ovkFrameRta::initGraph() {
     peakHoldVisible = true;
     bars.fill(RtaBar{});
     peakState.clear(plotH);
-    std::memset(captionText, 0, sizeof captionText);
-    std::memcpy(captionText, kStartCaption, sizeof kStartCaption);
+    captionText.set(kStartCaption);
     levelValues.fill(kAbsentValue);
     eqLevelValues.fill(kAbsentValue);
     peakLevelValues.fill(kAbsentValue);
@@ -126,20 +84,11 @@ void ovkFrameRta::rebuildBars() {
 }
 
 void ovkFrameRta::setCaption(const char* text) {
-    std::memset(captionText, 0, sizeof captionText);
-    if (!text) return;
-    for (int i = 0; i < kCaptionLength && text[i]; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        // A control byte would break the caption line; it shows as a blank.
-        captionText[i] = c < 0x20 || c == 0x7f ? ' ' : char(c);
-    }
+    captionText.set(text);
 }
 
 void ovkFrameRta::updateCaption() {
-    const QString text = QString::fromLatin1(captionText);
-    if (text == shownCaption) return;
-    shownCaption = text;
-    ui.label->setText(text);
+    captionText.show(ui.label);
 }
 
 // ---- view and layout ----

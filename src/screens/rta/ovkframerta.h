@@ -4,6 +4,8 @@
 // marks, over the picture rta1.png. The bar heights arrive in pixels; the graph computes no
 // spectrum. The band maths live in rtabands.h; this class keeps state and draws.
 
+#include "screens/common/graphcaption.h"
+#include "screens/common/spectrumgraph.h"
 #include "screens/rta/rtabands.h"
 #include "widgets/canvasview.h"
 
@@ -20,30 +22,25 @@ class QMouseEvent;
 class QTimerEvent;
 
 // The graph's own small form: the caption line at the top.
-class Ui_FrameRta {
+class Ui_FrameRta : public Ui_CaptionFrame {
   public:
-    QHBoxLayout* hboxLayout = nullptr;
-    QWidget* widget = nullptr;
-    QHBoxLayout* hboxLayout1 = nullptr;
-    QLabel* label = nullptr;
-
-    void setupUi(QWidget* FrameRta);
-    void retranslateUi(QWidget* FrameRta);
+    void setupUi(QWidget* FrameRta) { Ui_CaptionFrame::setupUi(FrameRta, "FrameRta"); }
 };
 
-class ovkFrameRta : public CanvasView {
+class ovkFrameRta : public CanvasView, public SpectrumGraph {
     Q_OBJECT
   public:
     // channel 1 or 2; x, y, width, height: the plot area (height is the bars' baseline).
     ovkFrameRta(QWidget* parent, const char* name, Qt::WindowFlags flags, int channel, int x, int y,
                 int width, int height);
 
-    static constexpr int kCaptionLength = 20;
+    static constexpr int kCaptionLength = GraphCaption::kLength;
 
     void setCaption(const char* text);
-    QString caption() const { return QString::fromLatin1(captionText); }
+    QString caption() const { return captionText.text(); }
     void setPeakHoldVisible(bool visible);
-    void setPlotArea(int x, int y, int width, int height);
+    QWidget* graphWidget() override { return this; }
+    void setPlotArea(int x, int y, int width, int height) override;
     // 0 normal view, 1 EQ view, 2 shaped as EQ while the subtract/sum view hides the graph.
     void setEqMode(int on);
     void setOctave(int octave);
@@ -53,8 +50,8 @@ class ovkFrameRta : public CanvasView {
     int cursorBand() const { return curBand; }
     // The cursor band (the ALL bar when none) and its stored reading for the view.
     void cursorReading(int* band, double* level);
-    void setActive(bool on) { active = on; }
-    void setClipIndicator(int state);
+    void setActive(bool on) override { active = on; }
+    void setClipIndicator(int state) override;
     void setPeakHold(int option);
     void setResponseTime(int option);
     void setWeighting(int option);
@@ -76,8 +73,8 @@ class ovkFrameRta : public CanvasView {
     void setFrequencyDetect(int option) { frequencyDetect = option; }
     void setSubSumType(int type) { subSumType = type; }
     void setYRange(int unit, int rangeIndex);
-    void setStopped(int stopped) { stoppedValue = stopped; }
-    void setGridLines(int r1, int r2, int r3, int r4, int r5);
+    void setStopped(int stopped) override { stoppedValue = stopped; }
+    void setGridLines(int r1, int r2, int r3, int r4, int r5) override;
 
     // ---- read-outs for the window and the tests ----
     int channel() const { return channelNo; }
@@ -115,7 +112,7 @@ class ovkFrameRta : public CanvasView {
     void sendCursorBand();
     void invalidate() { sceneValid = false; }
 
-    char captionText[kCaptionLength + 1] = {};
+    GraphCaption captionText;
     bool peakHoldVisible = true;
     int curBand = -1;
     Ui_FrameRta ui;
@@ -143,5 +140,4 @@ class ovkFrameRta : public CanvasView {
     // What paint draws, rebuilt once after any change.
     std::vector<RtaPaintItem> sceneItems;
     bool sceneValid = false;
-    QString shownCaption;
 };

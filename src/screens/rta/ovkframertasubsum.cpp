@@ -83,8 +83,8 @@ void ovkFrameRtaSubSum::setOctave(int octave) {
 
 void ovkFrameRtaSubSum::setClipIndicator(int state) {
     clipStateValue = state;
-    const RtaClipPlacement at =
-        rtaSubSumClipPlacement(state, width(), height(), clip1->width(), clip1->height());
+    const SubSumClipPlacement at =
+        subSumClipPlacement(state, width(), height(), clip1->width(), clip1->height());
     if (at.showCh1) {
         clip1->move(at.ch1);
         clip1->showClip();

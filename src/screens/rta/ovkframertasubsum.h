@@ -3,6 +3,7 @@
 // CH1+CH2 band spectrum as wide vertical strokes over rta-sub.png, the ALL band in its own
 // colour. No cursor, arrow, peak hold or caption; its heights arrive in rtaCh1Bars.
 
+#include "screens/common/spectrumgraph.h"
 #include "screens/rta/rtabands.h"
 #include "widgets/canvasview.h"
 
@@ -22,7 +23,7 @@ class Ui_FrameRtaSubSum {
     void retranslateUi(QWidget* FrameRtaSubSum);
 };
 
-class ovkFrameRtaSubSum : public CanvasView {
+class ovkFrameRtaSubSum : public CanvasView, public SpectrumTallGraph {
     Q_OBJECT
   public:
     // kind is kept; x and y are not used; width and height: the plot size.
@@ -31,14 +32,14 @@ class ovkFrameRtaSubSum : public CanvasView {
 
     void setOctave(int octave);
     // 1 channel 1, 2 channel 2, 3 both: the clip indicators for 190 ms; other states none.
-    void setClipIndicator(int state);
+    void setClipIndicator(int state) override;
     // Kept for the window; the graph draws the same whatever they are.
-    void setActive(bool on) { active = on; }
+    void setActive(bool on) override { active = on; }
     void setPlotArea(int x, int y, int width, int height);
     void setView(int view) { viewValue = view; }
     void setYRange(int unit, int rangeIndex);
     void setSubSumType(int type) { subSumType = type; }
-    void setStopped(int stopped) { stoppedValue = stopped; }
+    void setStopped(int stopped) override { stoppedValue = stopped; }
     void setLevels(const double* ch1, const double* ch2);
 
     // ---- read-outs for the window and the tests ----

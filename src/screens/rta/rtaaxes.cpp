@@ -96,11 +96,3 @@ QString rtaTitleText(int view, int subSum, bool recallMode, const QString& name)
         return QString();
     }
 }
-
-std::array<int, 6> rtaChannelAxisKeyRows(const std::array<int, 5>& r) {
-    return {r[0] - 4, r[1] - 3, r[2] - 3, r[3] - 3, r[4] - 3, r[4] + 8};
-}
-
-std::array<int, 8> rtaSubSumAxisKeyRows(const std::array<int, 7>& y) {
-    return {y[0] - 4, y[1] - 3, y[2] - 3, y[3] - 3, y[4] - 3, y[5] - 3, y[6] - 3, y[6] + 8};
-}

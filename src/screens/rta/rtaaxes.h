@@ -55,15 +55,9 @@ inline std::array<QString, kSubSumYKeyCount> rtaSubSumYKeyTexts(int unit, int in
     return subSumYKeyTexts(unit, inputSource, yRange);
 }
 
-// Y positions of a column's keys for its grid rows r1..r5: YMax at r1 - 4, the three grid keys
-// at r - 3, YMin at r5 - 3 and the unit key at r5 + 8 (index 5). Every key is 26 x 15 at x 0.
-std::array<int, 6> rtaChannelAxisKeyRows(const std::array<int, 5>& gridRows);
-// The same for the subtract/sum column's seven keys (YMax at y1 - 4, the rest at y - 3) and its
-// unit key at y7 + 8 (index 7).
-std::array<int, 8> rtaSubSumAxisKeyRows(const std::array<int, 7>& gridRows);
-
-inline constexpr std::array<int, 5> kRtaGridRowsBoth = {19, 38, 57, 76, 95};
-inline constexpr std::array<int, 5> kRtaGridRowsAlone = {37, 75, 113, 151, 189};
+// Where the RTA screen puts a channel column's keys: YMax at r1 - 4, the three grid keys at
+// r - 3, YMin at r5 - 3 and the unit key at r5 + 8.
+inline constexpr AxisKeyOffsets kRtaAxisKeyOffsets{-4, -3, -3, 8};
 
 // ---- readouts -----------------------------------------------------------------------------
 

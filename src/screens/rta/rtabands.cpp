@@ -67,45 +67,6 @@ int rtaClampCursorBand(int octave, int eqMode, int band) {
     return band < n ? band : n - 1;
 }
 
-// ---- peak hold ----
-
-void RtaPeakMarks::clear(int plotHeight) {
-    lastTop.fill(plotHeight + 10);
-    holdTop.fill(plotHeight + 10);
-}
-
-void RtaPeakMarks::tick(int option) {
-    ++tickCount;
-    const int limit = option >= 0 && option < kRtaPeakHoldCount ? rtaPeakTickLimits[option] : 0;
-    if (limit > 0 && tickCount > limit) resetPending = true;
-}
-
-bool RtaPeakMarks::step(bool visible, int option, bool eqView, int count, int plotHeight,
-                        std::array<int, kRtaBandCount>* markY) {
-    if (!visible) return false; // a pending reset waits until marks are allowed again
-    if (resetPending) {
-        clear(plotHeight);
-        resetPending = false;
-        tickCount = 0;
-    }
-    if (option == 0 || eqView) return false;
-    count = std::clamp(count, 0, kRtaBandCount);
-    markY->fill(kNoMark);
-    bool any = false;
-    for (int i = 0; i < count; ++i) {
-        const int t = lastTop[i];
-        int& p = holdTop[i];
-        // An empty bar or a full-height one (top 0) starts no hold; an existing hold follows
-        // the highest top seen.
-        if ((t != 0 && t < plotHeight) || p < plotHeight) {
-            p = std::min(p, t);
-            (*markY)[i] = p;
-            any = true;
-        }
-    }
-    return any;
-}
-
 // ---- band graph scene ----
 
 std::vector<RtaPaintItem> rtaBandScene(int octave, int eqMode, int plotHeight, int cursorBand,
@@ -161,27 +122,4 @@ std::vector<RtaPaintItem> rtaSubSumScene(int octave, const RtaBar* bars) {
             {RtaPaintItem::Fill, rtaSubSumStroke(octave, i, bars[i].top, bars[i].bottom), colour});
     }
     return items;
-}
-
-RtaClipPlacement rtaSubSumClipPlacement(int state, int W, int H, int w, int h) {
-    RtaClipPlacement placement;
-    const QPoint centre(W / 2 - w / 2, H / 2 - h / 2);
-    switch (state) {
-    case 1:
-        placement.ch1 = centre;
-        placement.showCh1 = true;
-        break;
-    case 2:
-        placement.ch2 = centre;
-        placement.showCh2 = true;
-        break;
-    case 3:
-        placement.ch1 = QPoint(W / 2 - w / 2, H / 6 - h / 2 + 30);
-        placement.ch2 = QPoint(W / 2 - w / 2, H / 6 - h / 2 + 125);
-        placement.showCh1 = placement.showCh2 = true;
-        break;
-    default:
-        break;
-    }
-    return placement;
 }

@@ -4,6 +4,8 @@
 // loudest band, the mouse hit, the cursor limit, the peak-hold state and the subtract/sum
 // strokes. The graphs only draw what these compute.
 
+#include "screens/common/peakholdmarks.h"
+
 #include <QColor>
 #include <QRect>
 
@@ -119,38 +121,22 @@ int rtaClampCursorBand(int octave, int eqMode, int band);
 
 // ---- peak hold ----------------------------------------------------------------------------
 
-// PeakHold setting: 0 Off, 1 0.5 s, 2 1 s, 3 2 s, 4 4 s, 5 continue.
-inline constexpr int kRtaPeakHoldCount = 6;
-// Timer ticks (100 ms) after which the hold drops back; 0: never.
-inline constexpr int rtaPeakTickLimits[kRtaPeakHoldCount] = {0, 5, 10, 20, 40, 0};
+inline constexpr int kRtaPeakHoldCount = kPeakHoldOptionCount;
 
-// The red hold marks of one graph. The timer counts ticks and raises a reset once the count
-// passes the option's limit; the reset is carried out at the next paint, which also moves each
-// mark up to the highest top seen since.
-class RtaPeakMarks {
+// The red hold marks of one band graph (screens/common/peakholdmarks.h). A bar above the plot
+// starts a hold too.
+class RtaPeakMarks : public PeakHoldMarks<kRtaBandCount> {
   public:
-    // No marks, against the given baseline.
-    void clear(int plotHeight);
-    // One 100 ms tick of the graph's timer.
-    void tick(int option);
-    // Remembers the top that a bar was drawn with.
-    void noteTop(int bar, int top) { lastTop[bar] = top; }
-    // The paint step: carries out a pending reset and moves the marks. Fills markY with the y
-    // of bar i's mark (count entries) and returns false when no mark is drawn at all.
+    // The paint step: carries out a pending reset (only while marks are shown) and moves the
+    // marks. Fills markY with the y of bar i's mark (count entries) and returns false when no
+    // mark is drawn at all.
     bool step(bool visible, int option, bool eqView, int count, int plotHeight,
-              std::array<int, kRtaBandCount>* markY);
-
-    int ticks() const { return tickCount; }
-    bool resetIsPending() const { return resetPending; }
-    int hold(int bar) const { return holdTop[bar]; }
-    int last(int bar) const { return lastTop[bar]; }
-    static constexpr int kNoMark = -100000;
-
-  private:
-    std::array<int, kRtaBandCount> lastTop{};
-    std::array<int, kRtaBandCount> holdTop{};
-    int tickCount = 0;
-    bool resetPending = false;
+              std::array<int, kRtaBandCount>* markY) {
+        if (!visible) return false; // a pending reset waits until marks are allowed again
+        takeReset(plotHeight);
+        if (option == 0 || eqView) return false;
+        return move(count, plotHeight, true, markY);
+    }
 };
 
 // ---- what the band graph draws ------------------------------------------------------------
@@ -202,14 +188,3 @@ QRect rtaSubSumStroke(int octave, int band, int top, int bottom);
 
 // The strokes of one paint of the subtract/sum graph (none for an invalid octave).
 std::vector<RtaPaintItem> rtaSubSumScene(int octave, const RtaBar* bars);
-
-// Where the subtract/sum graph shows its clip indicators for a clip state: 1 channel 1 and 2
-// channel 2 centred, 3 both (channel 1 above); other states none. W, H: the graph; w, h: an
-// indicator.
-struct RtaClipPlacement {
-    QPoint ch1{-1, -1};
-    QPoint ch2{-1, -1};
-    bool showCh1 = false;
-    bool showCh2 = false;
-};
-RtaClipPlacement rtaSubSumClipPlacement(int state, int W, int H, int w, int h);

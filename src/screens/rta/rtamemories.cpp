@@ -290,7 +290,7 @@ void RtaMemories::pollFileDialog() {
     if (dialog == nullptr || !filePending.isPending()) return;
     dialog->setSDStatus(w.sdState);
     if (!filePending.takeClosed(dialog)) return;
-    bool confirmed = dialog->isAccepted();
+    const bool confirmed = dialog->isAccepted();
     if (confirmed) {
         int mode = 0;
         int storage = -1;
@@ -299,35 +299,21 @@ void RtaMemories::pollFileDialog() {
         if (mode == MemSave && storage == 2 && w.memorySlot >= 0 && w.memorySlot < ovkFormRta::kMemoryCount)
             w.memoryUsed[w.memorySlot] = true;
         else if (mode == MemLoad)
-            // A load that shows nothing is called off on the instrument too, so that neither
-            // side switches to a stored result.
-            confirmed = loadResult(storage, name);
+            loadResult(storage, name);
     }
+    // The results live on the instrument: what the PC holds of them never changes the answer.
     commands->sendResult(confirmed);
     commands->disconnectDialog();
 }
 
-bool RtaMemories::loadResult(int storage, const QString& name) {
-    // The name names a file on the PC: only a safe name is read, and a result that cannot be
-    // read leaves the view as it is instead of showing stale values under a stored name.
-    if (!isSafeFileName(name)) {
-        tell(QString::fromLatin1(kInvalidFileNameText));
-        return false;
-    }
+void RtaMemories::loadResult(int storage, const QString& name) {
     const bool entering = w.recallMode != 1;
-    const RtaSnapshot live = current();
-    if (!readResultFile(name)) {
-        if (storage == 2) w.showMemoryKey(); // the memory number followed the name
-        tell(QStringLiteral("%1 could not be read").arg(name));
-        return false;
-    }
-    if (entering) {
-        snapshot = live;
-        w.recallStack.append(w.view);
-    }
+    if (entering) takeSnapshot();
     w.ch1Graph->setStopped(1);
     w.ch2Graph->setStopped(1);
     w.subSumGraph->setStopped(1);
+    readPcCopy(name);
+    if (entering) w.recallStack.append(w.view);
     w.recallMode = 1;
     if (storage == 2) {
         w.titleName = QStringLiteral("Memory%1").arg(w.memorySlot);
@@ -338,6 +324,19 @@ bool RtaMemories::loadResult(int storage, const QString& name) {
     w.setTitle(w.view, w.titleName);
     setBackgroundPicture(w.ui.pushButtonOp, QStringLiteral("083.bmp"));
     w.ui.pushButtonOp->setEnabled(false);
+}
+
+bool RtaMemories::readPcCopy(const QString& name) {
+    // The name came from the keyboard or the instrument's list: it becomes a PC path only when
+    // it is safe; any other name simply has no PC copy.
+    if (!isSafeFileName(name)) {
+        qDebug() << "RTA: no PC copy of" << name << "is read: not a safe file name";
+        return false;
+    }
+    if (!readResultFile(name)) {
+        qDebug() << "RTA: no readable PC copy of" << name << "in" << QDir::currentPath();
+        return false;
+    }
     return true;
 }
 

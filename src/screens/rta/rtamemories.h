@@ -68,8 +68,11 @@ class RtaMemories : public QObject {
     RtaSnapshot current() const;
     void applyResult(const RtaSnapshot& r);
     void storeMemory(int n);
-    // False when nothing was shown: the name is unsafe or its file cannot be read.
-    bool loadResult(int storage, const QString& name);
+    // A confirmed LOAD: the recall starts (or goes on) whatever the PC holds of the result.
+    void loadResult(int storage, const QString& name);
+    // The PC's copy of a stored result, read when the name is safe and the file readable;
+    // false (traced) when nothing was read.
+    bool readPcCopy(const QString& name);
     void finishOpening();
     void endWait();
     void tell(const QString& text);

@@ -76,7 +76,7 @@ bool readRtaResultFile(const QString& path, RtaSnapshot* result) {
     if (result == nullptr || !in.open(path)) return false;
     RtaSnapshot& r = *result;
     for (int s = 0; s < kRtaSettingCount; ++s)
-        takeRanged(in, rtaResultSetupKeys[s], rtaOptionCounts[s], &r.setup[s]);
+        takeRanged(in, rtaResultSetupKeys[s], rtaSettings[s].count, &r.setup[s]);
     takeRanged(in, "MicRange", kMicRangeCount, &r.MicRange);
     takeRanged(in, "LineRange", kLineRangeCount, &r.LineRange);
     takeCursor(in, "SelectFreqCh1", &r.ch1Cursor);

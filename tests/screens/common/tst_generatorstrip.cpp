@@ -146,13 +146,13 @@ class TstGeneratorStrip : public QObject {
                                << "";
         QTest::newRow("waveform 9: field untouched") << 9 << 0 << 12 << false << 12 << ""
                                                      << "-";
-        // Indexes a packet may bring from outside the list come back into it, never read past it.
-        QTest::newRow("sine 200 up") << 1 << 0 << 200 << false << 60 << "20 KHz"
-                                     << "";
-        QTest::newRow("sine 200 down") << 1 << 0 << 200 << true << 59 << "18.0 KHz"
-                                       << "";
-        QTest::newRow("triangle -5 down") << 2 << 0 << -5 << true << 0 << "20 Hz"
-                                          << "Setup2";
+        // An index outside the list is unknown: nothing is stepped, shown or stored here.
+        QTest::newRow("sine 200 up") << 1 << 0 << 200 << false << 200 << ""
+                                     << "-";
+        QTest::newRow("unknown triangle down") << 2 << 0 << -1 << true << -1 << ""
+                                               << "-";
+        QTest::newRow("unknown noise octave up") << 5 << 2 << -1 << false << -1 << ""
+                                                 << "-";
     }
     void frequencyStep() {
         QFETCH(int, waveform);
@@ -456,17 +456,46 @@ class TstGeneratorStrip : public QObject {
         QCOMPARE(f.w.freqText->text(), QStringLiteral("Sweep")); // the frequency text comes with its packet
     }
 
-    // Values the strip has no list or picture for are kept out of its state.
-    void stateOutOfRangeIsKeptOut() {
+    // Each reported value on its own: a waveform without a picture keeps the shown one, any
+    // status but On is Off, a level or frequency outside its list is unknown and never
+    // replaced by an older one; the Triangle and Square frequency clamps as the panel's row does.
+    void stateValuesAreTakenOneByOne() {
         StripFixture f(kRta);
         f.strip->setState(3, 0, 0, 5, 10);
         f.strip->setState(12, 7, 0, 5, 300);
         QCOMPARE(f.strip->waveform(), 3);
+        QCOMPARE(f.strip->status(), 1);
+        QCOMPARE(f.strip->level(), -1);
+        QCOMPARE(f.w.levelText->text(), QString());
+        QCOMPARE(f.panel->levelIndex(), -1); // the panel's Ok sends -1, not the older level
+        f.strip->setState(2, 0, 0, 57, 44);  // Triangle: levels end at 40, frequencies at 40
         QCOMPARE(f.strip->status(), 0);
-        QCOMPARE(f.strip->level(), 44);
-        QCOMPARE(f.w.levelText->text(), QStringLiteral("-40 dBu"));
-        f.strip->setState(2, 1, 0, 5, 44); // Triangle ends at 40
+        QCOMPARE(f.strip->level(), -1);
+        QCOMPARE(f.strip->frequency(), 40);
+        f.strip->setState(2, 0, 0, 57, 40);
         QCOMPARE(f.strip->level(), 40);
+        QCOMPARE(f.w.levelText->text(), QStringLiteral("-40 dBu"));
+    }
+
+    // With an unknown level or frequency the keys leave the stepping to the instrument: the
+    // command goes out, and nothing local moves or reaches the panel.
+    void keysWithAnUnknownValueOnlySend() {
+        StripFixture f(kRta);
+        f.strip->setState(1, 0, 0, 34, 2);
+        f.panel->setLevel(5);
+        f.strip->setState(1, 0, 0, 70, 50);
+        QCOMPARE(f.panel->levelIndex(), -1);
+        f.w.freqText->setText(QStringLiteral("from packet 14"));
+        f.strip->stepLevel(true);
+        f.strip->stepLevel(false);
+        f.strip->stepFrequency(false);
+        QCOMPARE(commandsOf(f.probe.take()),
+                 (QList<Cmd>{cmdByte(1, 36, 2), cmdByte(1, 36, 1), cmdByte(1, 37, 1)}));
+        QCOMPARE(f.strip->level(), -1);
+        QCOMPARE(f.strip->frequency(), -1);
+        QCOMPARE(f.w.levelText->text(), QString());
+        QCOMPARE(f.w.freqText->text(), QStringLiteral("from packet 14"));
+        QCOMPARE(f.panel->levelIndex(), -1);
     }
 };
 

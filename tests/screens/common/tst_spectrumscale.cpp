@@ -21,6 +21,11 @@ class TstSpectrumScale : public QObject {
     void nameTables();
     void readingsUseTheCLocale_data();
     void readingsUseTheCLocale();
+    void rangeKeysStepWithinTheInputsLimit_data();
+    void rangeKeysStepWithinTheInputsLimit();
+    void reportedRangesPickedByInput();
+    void subSumClipPlacement_data();
+    void subSumClipPlacement();
     void markerBitmapIsADownArrow();
     void markerIsDrawnDotForDot();
 };
@@ -160,6 +165,66 @@ void TstSpectrumScale::markerIsDrawnDotForDot() {
             dots += lit;
         }
     QCOMPARE(dots, 14);
+}
+
+void TstSpectrumScale::rangeKeysStepWithinTheInputsLimit_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("next");
+    QTest::newRow("YMax at the top stays") << 0 << false << 0 << 0;
+    QTest::newRow("YMax one up") << 5 << false << 1 << 4;
+    QTest::newRow("YMin one down") << 0 << true << 0 << 1;
+    QTest::newRow("YMin at the mic limit stays") << 8 << true << 0 << 8;
+    QTest::newRow("YMin past 8 with Line in") << 8 << true << 1 << 9;
+    QTest::newRow("YMin at the line limit stays") << 10 << true << 1 << 10;
+}
+
+void TstSpectrumScale::rangeKeysStepWithinTheInputsLimit() {
+    QFETCH(int, index);
+    QFETCH(bool, down);
+    QFETCH(int, input);
+    QFETCH(int, next);
+    QCOMPARE(steppedRangeIndex(index, down, input), next);
+}
+
+void TstSpectrumScale::reportedRangesPickedByInput() {
+    int index = 3;
+    QVERIFY(pickRangeIndex(5, 9, 0, &index));
+    QCOMPARE(index, 5);
+    QVERIFY(pickRangeIndex(5, 9, 1, &index));
+    QCOMPARE(index, 9);
+    // One of the two out of range: nothing is taken, whichever input is chosen.
+    QVERIFY(!pickRangeIndex(9, 2, 1, &index));
+    QVERIFY(!pickRangeIndex(2, 11, 0, &index));
+    QVERIFY(!pickRangeIndex(-1, 0, 0, &index));
+    QCOMPARE(index, 9);
+}
+
+void TstSpectrumScale::subSumClipPlacement_data() {
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("ch1");
+    QTest::addColumn<QPoint>("ch1At");
+    QTest::addColumn<bool>("ch2");
+    QTest::addColumn<QPoint>("ch2At");
+    QTest::newRow("none") << 0 << false << QPoint(-1, -1) << false << QPoint(-1, -1);
+    QTest::newRow("channel 1") << 1 << true << QPoint(88, 88) << false << QPoint(-1, -1);
+    QTest::newRow("channel 2") << 2 << false << QPoint(-1, -1) << true << QPoint(88, 88);
+    QTest::newRow("both, channel 1 above") << 3 << true << QPoint(88, 42) << true << QPoint(88, 137);
+    QTest::newRow("clear") << 4 << false << QPoint(-1, -1) << false << QPoint(-1, -1);
+}
+
+void TstSpectrumScale::subSumClipPlacement() {
+    QFETCH(int, state);
+    QFETCH(bool, ch1);
+    QFETCH(QPoint, ch1At);
+    QFETCH(bool, ch2);
+    QFETCH(QPoint, ch2At);
+    const SubSumClipPlacement at = ::subSumClipPlacement(state, 320, 228, 145, 52);
+    QCOMPARE(at.showCh1, ch1);
+    QCOMPARE(at.showCh2, ch2);
+    QCOMPARE(at.ch1, ch1At);
+    QCOMPARE(at.ch2, ch2At);
 }
 
 QTEST_MAIN(TstSpectrumScale)

@@ -3,19 +3,18 @@
 // clip indicator, what leaving the screen writes, and the values the opener hands over.
 
 #include "meterwindowfixture.h"
+#include "savecounter.h"
 
 #include "generator/sgtables.h"
 #include "screens/common/generatorstrip.h"
 #include "widgets/formclip.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
-
-#include <sys/inotify.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,38 +23,6 @@ bool shows(const QWidget* w, const char* name) {
     return w->palette().brush(w->backgroundRole()).texture().toImage() ==
            QPixmap(imagePath(QString::fromLatin1(name))).toImage();
 }
-
-// Counts the saves of one file: every save of the store ends in a rename (or link) onto the
-// file's name in its folder.
-class SaveCounter {
-  public:
-    SaveCounter(const QString& folder, const QString& name) : name(name.toLocal8Bit()) {
-        fd = inotify_init1(IN_NONBLOCK);
-        if (fd >= 0) inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CREATE);
-    }
-    ~SaveCounter() {
-        if (fd >= 0) ::close(fd);
-    }
-    int saves() {
-        alignas(inotify_event) char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n <= 0) break;
-            for (ssize_t at = 0; at < n;) {
-                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (e->len > 0 && name == e->name) ++count;
-                at += ssize_t(sizeof(inotify_event) + e->len);
-            }
-        }
-        return count;
-    }
-    bool ready() const { return fd >= 0; }
-
-  private:
-    QByteArray name;
-    int fd = -1;
-    int count = 0;
-};
 
 enum Key { Set, Op, Mute, Sg, LevelUp, LevelDown, FreqUp, FreqDown, RangeUp1, RangeDown2, Max1, Unit2 };
 
@@ -521,6 +488,96 @@ class TstMeterWindow : public QObject {
         QCOMPARE(f.w->isChannelEnabled(0), (unsigned char)ch2); // any channel but 1 is channel 2
     }
 
+    // The three forms as built, before any window code ran: the texts the window later
+    // replaces, the sizes the layouts rely on, the keys that repeat while held.
+    void formsAsBuilt() {
+        QWidget window;
+        Ui_FormMeter u;
+        u.setupUi(&window);
+        QCOMPARE(window.objectName(), QStringLiteral("FormMeter"));
+        QCOMPARE(window.minimumSize(), QSize(480, 249));
+        QCOMPARE(window.maximumSize(), QSize(484, 249));
+        for (QLabel* l : {u.labelCh1PdB, u.labelCh2PdB, u.labelCh1P2PdB, u.labelCh2P2PdB, u.labelCh1Weighting,
+                          u.labelCh2Weighting})
+            QCOMPARE(l->text(), QStringLiteral("1"));
+        QCOMPARE(u.labelPhase->text(), QString());
+        QCOMPARE(u.lineEditSGFreq->text(), QStringLiteral("1234"));
+        QCOMPARE(u.lineEditSGdB->text(), QString());
+        QVERIFY(!u.lineEditSGFreq->isEnabled() && !u.lineEditSGdB->isEnabled());
+        QCOMPARE(u.labelCh1Weight_2->text(), QStringLiteral("CH1"));
+        QCOMPARE(u.labelCh1Weight_3->text(), QStringLiteral("CH2"));
+        for (QPushButton* b :
+             {u.pushButtonSGFreqDown, u.pushButtonSGFreqUp, u.pushButtonSGdBDown, u.pushButtonSGdBUp}) {
+            QVERIFY(b->autoRepeat());
+            QCOMPARE(b->autoRepeatInterval(), 200);
+            QCOMPARE(b->size(), QSize(17, 17));
+        }
+        for (QPushButton* b : {u.pushButtonOp, u.pushButtonMute})
+            QCOMPARE(b->minimumSize(), QSize(45, 45));
+        QCOMPARE(u.pushButtonSG->minimumSize(), QSize(33, 40));
+        QCOMPARE(u.pushButtonSet->minimumSize(), QSize(120, 17));
+        for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+            QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(u.stackedWidget->currentIndex(), 0);
+        window.resize(480, 249); // the width of the main window's page
+        window.show();
+        QCOMPARE(u.widget->geometry(), QRect(0, 0, 350, 242));
+        QCOMPARE(u.frameRegion1->geometry(), QRect(0, 0, 350, 116));
+        QCOMPARE(u.framex->geometry(), QRect(0, 116, 350, 10));
+        QCOMPARE(u.frameRegion2->geometry(), QRect(0, 126, 350, 116));
+        QCOMPARE(u.frame->size(), QSize(120, 138));
+        QCOMPARE(u.stackedWidget->size(), QSize(120, 105));
+
+        // A readout after its construction: "Max", "- - -", "20.0", "1.00KHz", "TextLabel",
+        // "down", "up", an empty bar; its four keys repeat while held and take no focus.
+        QWidget host;
+        auto* readout = new ovkFrameMeter(&host, {}, 1, 2, 0, 320, 112);
+        const Ui_FrameMeter& r = readout->form();
+        QCOMPARE(r.pushButtonRmsMax->text(), QStringLiteral("Max"));
+        QCOMPARE(r.labelUnit->text(), QStringLiteral("TextLabel"));
+        QCOMPARE(r.pushButtondBRangeUp->text(), QStringLiteral("up"));
+        QCOMPARE(r.progressBar->minimum(), 0);
+        QCOMPARE(r.progressBar->maximum(), 200);
+        QVERIFY(!r.progressBar->isTextVisible());
+        QVERIFY(!r.pushButtonUnit->isHidden()); // until the window gives the input source
+        for (QPushButton* b :
+             {r.pushButtondBRangeDown, r.pushButtondBRangeUp, r.pushButtonRmsMax, r.pushButtonUnit}) {
+            QVERIFY(b->autoRepeat());
+            QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        }
+
+        // The setup dialog: its form's sizes, then the texts and lists its construction fills in.
+        QDialog plain;
+        Ui_FormMeterSetup s;
+        s.setupUi(&plain);
+        QCOMPARE(plain.size(), QSize(380, 128));
+        QCOMPARE(plain.minimumWidth(), 380);
+        QCOMPARE(plain.maximumSize(), QSize(380, 144));
+        MeterFixture f;
+        ovkFormMeterSetup* d = f.setup();
+        QCOMPARE(d->labelSetup->text(), QStringLiteral("METER SETUP"));
+        QStringList rows;
+        for (QLabel* l :
+             {d->labelInputSource, d->labelUnit, d->labelResTime, d->labelWeighting, d->labelPeakHoldTime})
+            rows << l->text();
+        QCOMPARE(rows, (QStringList{"Input Source", "Unit", "Response Time", "Weighting", "Peak Hold Time"}));
+        auto items = [](const QComboBox* box) {
+            QStringList out;
+            for (int i = 0; i < box->count(); ++i)
+                out << box->itemText(i);
+            return out;
+        };
+        QCOMPARE(items(d->comboBoxInputSource), (QStringList{"Mic in", "Line in"}));
+        QCOMPARE(items(d->comboBoxResTime), (QStringList{"35 ms", "125 ms(F)", "250 ms(M)", "1 sec(S)"}));
+        QCOMPARE(items(d->comboBoxWeighting),
+                 (QStringList{"Flat", "A Weighting", "B Weighting", "C Weighting"}));
+        QCOMPARE(items(d->comboBoxPeakHoldTime), (QStringList{"0.5 sec", "1 sec", "2 sec", "4 sec"}));
+        QCOMPARE(d->pos(), QPoint(40, 64)); // until Set centres it over the main window
+        QVERIFY(d->windowFlags().testFlag(Qt::SplashScreen));
+        QVERIFY(shows(d->pushButtonOk, "278.bmp"));
+        QVERIFY(shows(d->pushButtonClose, "279.bmp"));
+    }
+
     void aReadoutShownAloneSitsLower() {
         MeterOpening o;
         o.ch2 = false;
@@ -674,12 +731,26 @@ class TstMeterWindow : public QObject {
         // A folder where the file was: the store still reads, the save cannot replace it.
         QVERIFY(QFile::remove(f.path()));
         QVERIFY(QDir().mkdir(f.path()));
+        const char* trace = "settings file Param/Meter_Setup.ini not saved: its values stay in memory";
+
+        // The setup dialog's Ok: traced, no message box; the choice is still sent and shown.
+        f.ui().pushButtonSet->click();
+        f.setup()->comboBoxWeighting->setCurrentIndex(3);
+        QTest::ignoreMessage(QtDebugMsg, trace);
+        QTest::mouseClick(f.setup()->pushButtonOk, Qt::LeftButton);
+        QVERIFY(!f.setup()->isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        f.tick();
+        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(5, 6, le32({0, 0, 1, 3, 0}))}));
+        QCOMPARE(f.w->settings()->getInt("Setup", "Weighting", -1), 3);
+
+        // Leaving.
         f.w->setDeviceStatus(2, true, false);
-        QTest::ignoreMessage(QtDebugMsg,
-                             "settings file Param/Meter_Setup.ini not saved: its values stay in memory");
+        QTest::ignoreMessage(QtDebugMsg, trace);
         f.w->leaveScreen();
         QCOMPARE(f.w->settings()->getInt("Meter", "MicRange", -1), 2);
         QCOMPARE(f.w->settings()->getInt("Meter", "Ch2Enable", -1), 0);
+        QCOMPARE(f.w->settings()->getInt("Setup", "Weighting", -1), 3);
         QVERIFY(QFileInfo(f.path()).isDir());
     }
 

@@ -240,10 +240,7 @@ class TstRt60Files : public QObject {
             // Typed: a name the instrument lists would be asked about first.
             dlg->lineEditFileName->setText(name);
             QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
-            // The name goes to the instrument as it stands, unless the shared dialog itself
-            // still refuses names that are unsafe for a PC path: then the owner never sees it.
-            if (dlg->isVisible() && dlg->invalidNameBox() != nullptr && dlg->invalidNameBox()->isVisible())
-                QSKIP("the memory dialog refuses this name before its owner sees it");
+            // The name goes to the instrument as it stands, also one unsafe for a PC path.
         } else {
             const int i = int(listed.indexOf(name));
             emit dlg->tableWidgetKmo8->cellPressed(i / 4, i % 4);

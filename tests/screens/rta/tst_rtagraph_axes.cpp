@@ -226,10 +226,11 @@ void TstRtaGraphAxes::yKeysForSettings() {
 }
 
 void TstRtaGraphAxes::keyRows() {
-    QCOMPARE(rtaChannelAxisKeyRows(kRtaGridRowsBoth), (std::array<int, 6>{15, 35, 54, 73, 92, 103}));
-    QCOMPARE(rtaChannelAxisKeyRows(kRtaGridRowsAlone), (std::array<int, 6>{33, 72, 110, 148, 186, 197}));
-    QCOMPARE(rtaSubSumAxisKeyRows(kSubSumGridRows),
-             (std::array<int, 8>{23, 53, 82, 111, 140, 169, 198, 209}));
+    QCOMPARE(channelAxisKeyRows(kGridRowsBoth, kRtaAxisKeyOffsets),
+             (std::array<int, 6>{15, 35, 54, 73, 92, 103}));
+    QCOMPARE(channelAxisKeyRows(kGridRowsAlone, kRtaAxisKeyOffsets),
+             (std::array<int, 6>{33, 72, 110, 148, 186, 197}));
+    QCOMPARE(subSumAxisKeyRows(kSubSumGridRows), (std::array<int, 8>{23, 53, 82, 111, 140, 169, 198, 209}));
 }
 
 void TstRtaGraphAxes::readoutDecimals() {

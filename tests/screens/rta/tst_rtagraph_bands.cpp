@@ -44,8 +44,6 @@ class TstRtaGraphBands : public QObject {
     void subSumLayouts_data();
     void subSumLayouts();
     void subSumStrokes();
-    void subSumClipPlacement_data();
-    void subSumClipPlacement();
 };
 
 // ---- layouts ----
@@ -455,32 +453,6 @@ void TstRtaGraphBands::subSumStrokes() {
     const auto items = rtaSubSumScene(0, bars.data());
     QCOMPARE(int(items.size()), 1);
     QCOMPARE(items[0].rect, QRect(26, -1, 3, 232));
-}
-
-void TstRtaGraphBands::subSumClipPlacement_data() {
-    QTest::addColumn<int>("state");
-    QTest::addColumn<bool>("ch1");
-    QTest::addColumn<QPoint>("ch1At");
-    QTest::addColumn<bool>("ch2");
-    QTest::addColumn<QPoint>("ch2At");
-    QTest::newRow("none") << 0 << false << QPoint(-1, -1) << false << QPoint(-1, -1);
-    QTest::newRow("channel 1") << 1 << true << QPoint(88, 88) << false << QPoint(-1, -1);
-    QTest::newRow("channel 2") << 2 << false << QPoint(-1, -1) << true << QPoint(88, 88);
-    QTest::newRow("both, channel 1 above") << 3 << true << QPoint(88, 42) << true << QPoint(88, 137);
-    QTest::newRow("clear") << 4 << false << QPoint(-1, -1) << false << QPoint(-1, -1);
-}
-
-void TstRtaGraphBands::subSumClipPlacement() {
-    QFETCH(int, state);
-    QFETCH(bool, ch1);
-    QFETCH(QPoint, ch1At);
-    QFETCH(bool, ch2);
-    QFETCH(QPoint, ch2At);
-    const RtaClipPlacement at = rtaSubSumClipPlacement(state, 320, 228, 145, 52);
-    QCOMPARE(at.showCh1, ch1);
-    QCOMPARE(at.showCh2, ch2);
-    QCOMPARE(at.ch1, ch1At);
-    QCOMPARE(at.ch2, ch2At);
 }
 
 QTEST_MAIN(TstRtaGraphBands)

@@ -11,6 +11,7 @@
 #include "screens/rta/rtamemories.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QFile>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -457,43 +458,74 @@ class TstRtaMemories : public QObject {
         QVERIFY(octave->isEnabled());
     }
 
-    void loadOfUnreadableFileStaysLive_data() {
+    // The results live on the instrument: a confirmed LOAD starts the recall and is answered
+    // with (1, 33) whatever the PC holds. Its copy is read only when the name is safe for a PC
+    // path and the file readable; otherwise a trace line says so and the user is told nothing.
+    void loadWhateverThePcHolds_data() {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("recallFirst");
-        QTest::newRow("from the live view") << false;
-        QTest::newRow("from a shown result") << true;
+        QTest::addColumn<QString>("trace");
+        const QString none = QStringLiteral("no readable PC copy");
+        QTest::newRow("only on the instrument") << "nofile" << false << none;
+        QTest::newRow("a folder of that name") << "dir1" << false << none;
+        QTest::newRow("a name unsafe for a PC path") << "MY FILE" << false << "not a safe file name";
+        QTest::newRow("only on the instrument, while a result is shown") << "nofile" << true << none;
     }
-    void loadOfUnreadableFileStaysLive() {
+    void loadWhateverThePcHolds() {
+        QFETCH(QString, name);
         QFETCH(bool, recallFirst);
+        QFETCH(QString, trace);
         RtaFixture f;
         QVERIFY(writeRtaResultFile(QStringLiteral("hall"), storedResult(40)));
-        QDir().mkdir(QStringLiteral("dir1")); // a folder of that name cannot be read as a result
+        QDir().mkdir(QStringLiteral("dir1"));
+        // A PC file under the unsafe name: it is never read.
+        QVERIFY(writeRtaResultFile(QStringLiteral("MY FILE"), storedResult(70)));
+        setGraphLevels(f.w, 0);
+        const QList<double> live = levelsOf(f.w->channelGraph(1));
         if (recallFirst) {
             confirmPicked(openDialog(f, {"hall"}), 1, "KMO8");
             f.tick();
             QCOMPARE(f.w->isRecalling(), 1);
         }
         const QList<double> before = levelsOf(f.w->channelGraph(1));
-        const QString titleBefore = f.title->text();
-        for (const char* name : {"nofile", "dir1"}) {
-            ovkFrameMem* dlg = openDialog(f, {QString::fromLatin1(name)});
-            dlg->comboBoxMode->setCurrentIndex(1);
-            f.probe.take();
-            confirmPicked(dlg, 1, "KMO8");
-            f.tick();
-            QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(1, 28, nameField(name)), cmd(1, 34)}));
-            QCOMPARE(f.w->isRecalling(), recallFirst ? 1 : 0);
-            QCOMPARE(f.ui().pushButtonOp->isEnabled(), !recallFirst);
-            QCOMPARE(f.title->text(), titleBefore);
-            QCOMPARE(levelsOf(f.w->channelGraph(1)), before);
-            QMessageBox* notice = f.w->memories()->messageBox();
-            QVERIFY(notice && notice->isVisible());
-            QVERIFY2(notice->text().contains(QLatin1String(name)), qPrintable(notice->text()));
-            notice->hide();
-        }
-        if (recallFirst) {
-            QCOMPARE(f.w->goBack(), 0); // one Return still ends the one recall
-            QCOMPARE(f.w->isRecalling(), 0);
-        }
+        auto* octave = f.w->setupDialogView()->findChild<QComboBox*>(QStringLiteral("comboBoxOctave"));
+        QVERIFY(octave);
+        const bool setupOpen = octave->isEnabled();
+
+        ovkFrameMem* dlg = openDialog(f, {name});
+        dlg->comboBoxMode->setCurrentIndex(1);
+        f.probe.take();
+        confirmPicked(dlg, 1, "KMO8");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(trace));
+        f.tick();
+
+        QCOMPARE(commandsOf(f.probe.take()),
+                 (QList<Cmd>{cmd(1, 28, nameField(name.toLatin1().constData())), cmd(1, 33)}));
+        QCOMPARE(f.w->isRecalling(), 1);
+        QCOMPARE(f.w->recallTitle(), name);
+        QCOMPARE(f.title->text(), QStringLiteral("file:") + name);
+        QVERIFY(!f.ui().pushButtonOp->isEnabled());
+        QCOMPARE(levelsOf(f.w->channelGraph(1)), before); // nothing read
+        QCOMPARE(octave->isEnabled(), setupOpen);
+        QVERIFY(!f.w->memories()->messageBox() || !f.w->memories()->messageBox()->isVisible());
+
+        // One Return ends the one recall and shows the live display again.
+        QCOMPARE(f.w->goBack(), 0);
+        QCOMPARE(f.w->isRecalling(), 0);
+        QVERIFY(f.ui().pushButtonOp->isEnabled());
+        QCOMPARE(levelsOf(f.w->channelGraph(1)), live);
+    }
+
+    void deleteOfAnInstrumentNameGoesOutAsItStands() {
+        RtaFixture f;
+        ovkFrameMem* dlg = openDialog(f, {"MY FILE"});
+        dlg->comboBoxMode->setCurrentIndex(2);
+        f.probe.take();
+        confirmPicked(dlg, 2, "KMO8");
+        f.tick();
+        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(1, 28, nameField("MY FILE")), cmd(1, 33)}));
+        QCOMPARE(f.w->isRecalling(), 0);
+        QVERIFY(!f.w->memories()->messageBox());
     }
 
     void loadFromMemoryStoreTakesTheMemoryNumber() {

@@ -1,18 +1,15 @@
 // The RTA result file on its own: written and read back it gives the same values, its text
 // has the fixed 396-line layout, and reading tolerates missing or wild keys.
 
+#include "germannumeric.h"
 #include "screens/common/resultfile.h"
 #include "screens/rta/rtaresultfile.h"
 
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <clocale>
-#include <cstdio>
 #include <cstring>
 
 Q_DECLARE_METATYPE(RtaSnapshot)
@@ -135,37 +132,22 @@ class TstRtaResultFile : public QObject {
 
     // A desktop whose locale writes decimal commas must not change the file.
     void numbersInTheCLocale() {
-        const char* old = std::setlocale(LC_NUMERIC, nullptr);
-        const QByteArray saved = old ? QByteArray(old) : QByteArray("C");
-        // Machines without a German locale build one for the test from the system's sources.
-        QTemporaryDir locales;
-        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") &&
-            !QStandardPaths::findExecutable("localedef").isEmpty()) {
-            QProcess::execute(QStringLiteral("localedef"), {"-i", "de_DE", "-f", "UTF-8",
-                                                            locales.filePath(QStringLiteral("de_DE.UTF-8"))});
-            qputenv("LOCPATH", QFile::encodeName(locales.path()));
-        }
-        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
-            qunsetenv("LOCPATH");
-            QSKIP("no German locale can be had");
-        }
-        char probe[16];
-        std::snprintf(probe, sizeof probe, "%.1f", 1.5);
-        const QLocale oldDefault;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-
         RtaSnapshot r = normalResult();
-        const QByteArray text = rtaResultText(r);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("c"));
-        QVERIFY(writeRtaResultFile(path, r));
+        QByteArray text;
+        bool ok = false;
         RtaSnapshot back;
-        const bool ok = readRtaResultFile(path, &back);
-
-        std::setlocale(LC_NUMERIC, saved.constData());
-        QLocale::setDefault(oldDefault);
-        qunsetenv("LOCPATH");
-        QCOMPARE(QByteArray(probe), QByteArray("1,5")); // the locale really writes commas
+        {
+            GermanNumeric german;
+            QVERIFY2(german.isActive(), "the German locale did not take effect: the test would prove nothing");
+            const QLocale oldDefault;
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+            text = rtaResultText(r);
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("c"));
+            QVERIFY(writeRtaResultFile(path, r));
+            ok = readRtaResultFile(path, &back);
+            QLocale::setDefault(oldDefault);
+        }
         QVERIFY(text.contains("DetectFreqLevelCh1=87.250000\n"));
         QVERIFY(text.contains("\n0=20.000000\n1=20.125000\n"));
         QVERIFY(ok);

@@ -1,0 +1,25 @@
+#include "screens/phase/ovkformphasesetup.h"
+
+#include "screens/phase/phasecommands.h"
+
+ovkFormPhaseSetup::ovkFormPhaseSetup(QWidget* parent, Qt::WindowFlags flags, IniFile* settings)
+    : MeasureSetupDialog(parent, settings, kPhaseSettingsPath) {
+    Q_UNUSED(flags);
+    setupUi(this);
+    pushButtonOk->setFlat(true);
+    MeasureSetupForm form;
+    form.title = labelSetup;
+    form.titleText = "PHASE SETUP";
+    form.inputLabel = labelInputSource;
+    form.inputSource = comboBoxInputSource;
+    form.unitLabel = labelUnit;
+    form.unit = comboBoxUnit;
+    form.rows = {
+        {comboBoxResTime, labelResTime, "Response Time", "ResTime", measureChoices(phaseSetupResTimeNames)},
+    };
+    form.ok = pushButtonOk;
+    form.close = pushButtonClose;
+    attachForm(form);
+    // Moving over the open unit list counts as the user's activity here too.
+    connect(comboBoxUnit, &QComboBox::highlighted, this, [this](int) { activityNotice(); });
+}
