@@ -1,8 +1,8 @@
 // Every packet code the instrument sends, fed as a whole frame through the real receiver into
 // the main window: what it keeps (device state, program-wide buffers, system state) and what
-// reaches the windows (the stub windows' recorded calls with their arguments, the RTA
-// window's and the main window's visible state). Malformed packets (too short, a value out of
-// range, a text cut off without its NUL) keep nothing and reach no window.
+// reaches the windows (the windows' and the main window's visible state). Malformed packets
+// (too short, a value out of range, a text cut off without its NUL) keep nothing and reach no
+// window.
 
 #include "tst_dispatchrig.h"
 
@@ -776,21 +776,17 @@ void TstDispatch::packets() {
     DispatchRig r;
     for (const Packet& p : before)
         r.send(p);
-    clearCalls(*r.w);
     const State keptBefore = keptState(*r.w);
     const State shownBefore = dispatchtest::effects(*r.w);
 
     r.send(packet);
 
-    QStringList expectedCalls, expectedShown;
-    for (const QString& e : effects)
-        (e.contains(QLatin1Char('=')) ? expectedShown : expectedCalls) << e;
+    QStringList expectedShown = effects;
     expectedShown.sort();
     kept.sort();
     // Compared as joined lines, so that a failure shows both lists whole.
     const QString nl = QStringLiteral("\n");
     QCOMPARE(changes(keptBefore, keptState(*r.w)).join(nl), kept.join(nl));
-    QCOMPARE(recordedCalls(*r.w).join(nl), expectedCalls.join(nl));
     QCOMPARE(changes(shownBefore, dispatchtest::effects(*r.w)).join(nl), expectedShown.join(nl));
 }
 

@@ -414,14 +414,12 @@ class TstDispatchOpeners : public QObject {
         auto* phase = r.window<ovkFormPhase>(WindowPhase);
         thd->setRunning(true); // a measurement window takes clip states only while running
         phase->setRunning(true);
-        clearCalls(*r.w);
         r.send(17, 112, bytes({2}));
         QCOMPARE(phase->clipState(), 2);
         QCOMPARE(thd->clipState(), -1);
 
         r.send(4, 2);
         thd->setRunning(true);
-        clearCalls(*r.w);
         r.send(17, 112, bytes({1}));
         QCOMPARE(thd->clipState(), 1);
         QCOMPARE(thd->readout(1)->clipStateValue(), 1);

@@ -1,8 +1,8 @@
 #pragma once
 // The main window on loopback, fed whole frames through its real UdpSocket::parseFrames, and
 // what the packet tests compare: the kept state (device state, program-wide buffers, system
-// reports) and the visible effects (calls recorded by the stub windows, the RTA window's and
-// the main window's observable state), each as "name=value" lines.
+// reports) and the visible effects (the windows' and the main window's observable state), each
+// as "name=value" lines.
 
 #include "app/devicestate.h"
 #include "app/modewindowtable.h"
@@ -21,7 +21,6 @@
 #include "screens/leq/ovkframeleq.h"
 #include "screens/meter/ovkformmeter.h"
 #include "screens/meter/ovkframemeter.h"
-#include "screens/modewindowstub.h"
 #include "screens/phase/ovkformphase.h"
 #include "screens/phase/ovkframephase.h"
 #include "screens/polarity/ovkformpolarity.h"
@@ -201,16 +200,6 @@ inline QString shown(const QWidget* w) {
     return w && w->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
 }
 
-// The calls the stub windows recorded since the last clear, in order, by window name.
-inline QStringList recordedCalls(const ovkFormMain& m) {
-    QStringList out;
-    for (int i = 0; i < kModeCount; ++i)
-        if (auto* stub = qobject_cast<ModeWindowStub*>(m.windowAt(i)))
-            for (const QString& call : stub->calls())
-                out << QLatin1String(kWindowInfo[i].name) + QLatin1Char('.') + call;
-    return out;
-}
-
 // What the FFT window shows.
 inline void fftEffects(ovkFormFft& w, State& out) {
     const GeneratorStrip* g = w.generatorStrip();
@@ -320,8 +309,7 @@ inline void phaseEffects(const ovkFormPhase& w, State& out) {
     out["Phase.running"] = QString::number(w.isRunning());
 }
 
-// What the windows show: the file-list flags of the stubs, the windows' and the main window's
-// observable state.
+// What the windows show: the windows' and the main window's observable state.
 inline State effects(const ovkFormMain& m) {
     State out;
     if (auto* fft = qobject_cast<ovkFormFft*>(m.windowAt(WindowFft))) fftEffects(*fft, out);
@@ -554,11 +542,6 @@ inline QStringList changes(const State& before, const State& after) {
     return out;
 }
 
-inline void clearCalls(const ovkFormMain& m) {
-    for (int i = 0; i < kModeCount; ++i)
-        if (auto* stub = qobject_cast<ModeWindowStub*>(m.windowAt(i))) stub->clearCalls();
-}
-
 // ---- the rig ------------------------------------------------------------------------------
 
 struct DispatchRig {
@@ -597,11 +580,6 @@ struct DispatchRig {
     void send(int mode, int code, const QByteArray& data = QByteArray()) { send(Packet{mode, code, data}); }
 
     template <typename W> W* window(int index) const { return qobject_cast<W*>(w->windowAt(index)); }
-    QStringList callsOf(int index) const {
-        auto* stub = qobject_cast<ModeWindowStub*>(w->windowAt(index));
-        return stub ? stub->calls() : QStringList();
-    }
-
     QTemporaryDir dir;
     QString oldDir;
     std::unique_ptr<ovkFormMain> w;
