@@ -186,7 +186,8 @@ class DriveCalibration : public QObject {
         QVERIFY(clickTimes(mainKey("pushButtonSysCali"), 3));
         QTest::qWait(800);
         QCOMPARE(page(), int(PageSystem));
-        QVERIFY2(dialogkeys::difference(w->grab().toImage(), menu) < 0.01, "the Calibration key changed the screen");
+        QVERIFY2(dialogkeys::difference(w->grab().toImage(), menu) < 0.01,
+                 "the Calibration key changed the screen");
         for (const SentFrame& frame : inst->frames)
             QVERIFY2(frame.is(0, 4), "the Calibration key sent a command");
         IniFile cal(settingsFileTable(SettingsFile::Cal).path);
@@ -308,7 +309,8 @@ class DriveCalibration : public QObject {
         QVERIFY(clickOn(sg->form().pushButtonSave));
         QVERIFY(settle([&] { return hand.asked == 1 && sg->savePromptWidget() == nullptr; }));
         QCOMPARE(hand.title, QStringLiteral("Calibration SG"));
-        QCOMPARE(changedLines(original, fileBytes(SettingsFile::CalFactory), "CalFactory"), QStringList{"SineFreq36=0.03"});
+        QCOMPARE(changedLines(original, fileBytes(SettingsFile::CalFactory), "CalFactory"),
+                 QStringList{"SineFreq36=0.03"});
 
         inst->sendPacket(9, 2);
         QVERIFY(settle([&] { return activeWindowIndex == WindowLeq; }));
