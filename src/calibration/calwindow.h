@@ -41,6 +41,35 @@ struct CalWindowWidgets {
     QLineEdit* freqText = nullptr;
 };
 
+// The widgets of either form, which names them alike.
+template <class Ui> CalWindowWidgets calWindowWidgets(const Ui& ui) {
+    CalWindowWidgets w;
+    w.frameRegion[0] = ui.frameRegion1;
+    w.frameRegion[1] = ui.frameRegion2;
+    w.frameY[0] = ui.frameCh1Y;
+    w.frameY[1] = ui.frameCh2Y;
+    w.widgetCh[0] = ui.widgetCh1;
+    w.widgetCh[1] = ui.widgetCh2;
+    w.framex = ui.framex;
+    w.factor[0] = ui.labelCh1Factor;
+    w.factor[1] = ui.labelCh2Factor;
+    w.trimUp[0] = ui.pushButtonCh1Up;
+    w.trimUp[1] = ui.pushButtonCh2Up;
+    w.trimDown[0] = ui.pushButtonCh1Down;
+    w.trimDown[1] = ui.pushButtonCh2Down;
+    w.save = ui.pushButtonSave;
+    w.op = ui.pushButtonOp;
+    w.mute = ui.pushButtonMute;
+    w.sg = ui.pushButtonSG;
+    w.levelUp = ui.pushButtonSGdBUp;
+    w.levelDown = ui.pushButtonSGdBDown;
+    w.freqUp = ui.pushButtonSGFreqUp;
+    w.freqDown = ui.pushButtonSGFreqDown;
+    w.levelText = ui.lineEditSGdB;
+    w.freqText = ui.lineEditSGFreq;
+    return w;
+}
+
 struct CalWindowConfig {
     int tableKind;            // CalTableUser or the factory kind
     int trimLimit;            // hundredths either side of 0: 600 user, 300 factory

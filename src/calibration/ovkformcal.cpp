@@ -24,31 +24,7 @@ ovkFormCal::ovkFormCal(QWidget* parent, Qt::WindowFlags flags, const TopBarWidge
     frameCh1 = new ovkFrameCal(ui.widgetCh1, {}, 1, 2, 0, 320, 112);
     frameCh2 = new ovkFrameCal(ui.widgetCh2, {}, 2, 2, 0, 320, 112);
     settings = std::make_unique<IniFile>(settingsFileTable(SettingsFile::Cal).path);
-    CalWindowWidgets widgets;
-    widgets.frameRegion[0] = ui.frameRegion1;
-    widgets.frameRegion[1] = ui.frameRegion2;
-    widgets.frameY[0] = ui.frameCh1Y;
-    widgets.frameY[1] = ui.frameCh2Y;
-    widgets.widgetCh[0] = ui.widgetCh1;
-    widgets.widgetCh[1] = ui.widgetCh2;
-    widgets.framex = ui.framex;
-    widgets.factor[0] = ui.labelCh1Factor;
-    widgets.factor[1] = ui.labelCh2Factor;
-    widgets.trimUp[0] = ui.pushButtonCh1Up;
-    widgets.trimUp[1] = ui.pushButtonCh2Up;
-    widgets.trimDown[0] = ui.pushButtonCh1Down;
-    widgets.trimDown[1] = ui.pushButtonCh2Down;
-    widgets.save = ui.pushButtonSave;
-    widgets.op = ui.pushButtonOp;
-    widgets.mute = ui.pushButtonMute;
-    widgets.sg = ui.pushButtonSG;
-    widgets.levelUp = ui.pushButtonSGdBUp;
-    widgets.levelDown = ui.pushButtonSGdBDown;
-    widgets.freqUp = ui.pushButtonSGFreqUp;
-    widgets.freqDown = ui.pushButtonSGFreqDown;
-    widgets.levelText = ui.lineEditSGdB;
-    widgets.freqText = ui.lineEditSGFreq;
-    attach(widgets, frameCh1, frameCh2, settings.get());
+    attach(calWindowWidgets(ui), frameCh1, frameCh2, settings.get());
 }
 
 ovkFormCal::~ovkFormCal() = default;
