@@ -85,8 +85,8 @@ void FftMemories::unlockControls() {
 void FftMemories::lockRangeKeys(bool locked) {
     fft.ui.pushButtonRangeUp->setEnabled(!locked);
     fft.ui.pushButtonRangeDown->setEnabled(!locked);
-    setBackgroundPicture(fft.ui.pushButtonRangeUp, QStringLiteral(locked ? "561.bmp" : "006.bmp"));
-    setBackgroundPicture(fft.ui.pushButtonRangeDown, QStringLiteral(locked ? "562.bmp" : "004.bmp"));
+    setBackgroundPicture(fft.ui.pushButtonRangeUp, QLatin1String(locked ? "561.bmp" : "006.bmp"));
+    setBackgroundPicture(fft.ui.pushButtonRangeDown, QLatin1String(locked ? "562.bmp" : "004.bmp"));
 }
 
 void FftMemories::applyResult(const FftSnapshot& r) {

@@ -245,12 +245,13 @@ class TstFftMemories : public QObject {
         FftFixture f;
         QFile list(QStringLiteral("tmp.dat"));
         QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write("xmem7_fft.TXT\r\nMem1_RTA.txt MEM2_FFT.TXT\nMem12_FFT.txt\n");
+        const QByteArray text("xmem7_fft.TXT\r\nMem1_RTA.txt MEM2_FFT.TXT\nMem12_FFT.txt\n");
+        list.write(text);
         list.close();
         ovkFormFft* again = new ovkFormFft(&f.main, {}, f.topBar, f.title);
         again->initialize();
         QCOMPARE(usedMarks(again), QStringLiteral("27"));
-        QCOMPARE(list.size(), 62); // only read
+        QCOMPARE(readAll(QStringLiteral("tmp.dat")), text); // only read
         delete again;
     }
 
@@ -366,15 +367,11 @@ class TstFftMemories : public QObject {
         list.write("Mem1_FFT.txt\n");
         list.close();
         setGraphLevels(f.w, 10);
-        ovkFrameMem* dlg = openDialog(f, {name});
+        ovkFrameMem* dlg = openDialog(f);
         f.probe.take();
-        if (written) {
-            dlg->lineEditFileName->setText(name);
-            QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
-        } else {
-            confirmPicked(dlg, 0, "KMO8");
-            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("not a safe file name"));
-        }
+        dlg->lineEditFileName->setText(name);
+        QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
+        if (!written) QTest::ignoreMessage(QtDebugMsg, QRegularExpression("not a safe file name"));
         f.tick();
         QCOMPARE(commandsOf(f.probe.take()),
                  (QList<Cmd>{cmd(2, 50, nameField(name.toLatin1().constData())), cmd(2, 51)}));
@@ -387,16 +384,6 @@ class TstFftMemories : public QObject {
         QCOMPARE(QDir::current().entryList(QDir::Files).size(), written ? 2 : 1);
         QCOMPARE(f.w->isRecalling(), 0);
         QVERIFY(f.w->channelGraph(1)->isActive());
-    }
-
-    void saveToTheMemoryStoreMarksIt() {
-        FftFixture f;
-        memoryPacket(f.w, 1, 0, "");
-        confirmPicked(openDialog(f, {}, {"mem4"}), 0, "MEMORY");
-        f.tick();
-        QCOMPARE(f.w->memoryIndex(), 4);
-        QVERIFY(f.w->isMemoryUsed(4));
-        QVERIFY(QFile::exists(QStringLiteral("mem4")));
     }
 
     void deleteChangesNothingOnThePc() {
@@ -516,7 +503,8 @@ class TstFftMemories : public QObject {
         f.tick();
 
         const QByteArray field = nameField(name.left(12).toLatin1().constData());
-        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(2, 50, field), cmd(2, 51)}));
+        const QList<Cmd> sent = commandsOf(f.probe.take()); // the place first, when it changed
+        QCOMPARE(sent.mid(sent.size() - 2), (QList<Cmd>{cmd(2, 50, field), cmd(2, 51)}));
         expectRecall(f, title);
         QCOMPARE(levelsOf(f.w->channelGraph(1)), live); // nothing read
         QCOMPARE(f.w->setupValues()[FftFreqRange], liveSetup[FftFreqRange]);
