@@ -71,20 +71,6 @@ QRect fftKeyOnWindow(const char* name) {
     return w ? QRect(origin + w->mapTo(&form, QPoint(0, 0)), w->size()) : QRect();
 }
 
-int pixelsWhere(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += test(image.pixelColor(x, y)) ? 1 : 0;
-    return n;
-}
-bool isRed(QColor c) {
-    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
-}
-bool isGreen(QColor c) {
-    return c.green() > 200 && c.red() < 80 && c.blue() < 80;
-}
-
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

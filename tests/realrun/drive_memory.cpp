@@ -29,19 +29,6 @@ const QPoint kMemDown(366, 166), kMem(417, 166), kMemUp(469, 166);
 const QRect kMemKey(378, 160, 78, 13);
 const QRect kTitle(60, 0, 120, 22);
 
-int pixelsWhere(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += test(image.pixelColor(x, y)) ? 1 : 0;
-    return n;
-}
-bool isRed(QColor c) {
-    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
-}
-bool isGreen(QColor c) {
-    return c.green() > 200 && c.red() < 80 && c.blue() < 80;
-}
 bool isDark(QColor c) {
     return qGray(c.rgb()) < 60;
 }

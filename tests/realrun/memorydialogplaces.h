@@ -5,10 +5,14 @@
 // results.
 
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
+#include <functional>
 
 namespace memoryplaces {
 
@@ -46,6 +50,21 @@ inline QByteArray fileList(int kind, const QList<QByteArray>& names) {
     for (const QByteArray& n : names)
         d.append(nameField(n.constData()));
     return d;
+}
+
+// Pixels of `area` that pass `test`: a quick memory's key is red while used, green while free.
+inline int pixelsWhere(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += test(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+inline bool isRed(QColor c) {
+    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+}
+inline bool isGreen(QColor c) {
+    return c.green() > 200 && c.red() < 80 && c.blue() < 80;
 }
 
 } // namespace memoryplaces
