@@ -87,16 +87,6 @@ QByteArray texts8(std::initializer_list<const char*> fields) {
     return d;
 }
 
-int pixelsWhere(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += test(image.pixelColor(x, y)) ? 1 : 0;
-    return n;
-}
-bool isGreen(QColor c) {
-    return c.green() > 200 && c.red() < 80 && c.blue() < 80;
-}
 bool isYellow(QColor c) {
     return c.red() > 200 && c.green() > 200 && c.blue() < 80;
 }
