@@ -127,7 +127,7 @@ class DriveFft : public QObject {
         QList<int> codes;
         for (const SentFrame& f : inst->frames)
             if (f.mode == 2 && (f.code == 50 || f.code == 51 || f.code == 52)) codes << f.code;
-        QCOMPARE(codes, name.isEmpty() ? QList<int>{code} : QList<int>{50, code});
+        QCOMPARE(codes, (name.isEmpty() ? QList<int>{code} : QList<int>{50, code}));
         if (!name.isEmpty()) QCOMPARE(inst->framesOf(2, 50).first().data, nameField(name.constData()));
     }
 
