@@ -16,6 +16,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <algorithm>
+
 // ---- names --------------------------------------------------------------------------------
 
 QString quickMemoryPath(int n, const char* suffix) {
