@@ -6,6 +6,8 @@
 #include "realrunharness.h"
 
 #include "dialogkeys.h"
+#include "pagekeys.h"
+#include "screenrun.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 #include "widgets/sharedstyles.h"
@@ -18,45 +20,27 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace screenrun;
+
 namespace {
 
 const QPoint kPolarityButton(240, 203);
 const QPoint kReturn(341, 11);
 const QPoint kCh1Key(385, 11);
-// The measurement page: the window stack under the 23-pixel top bar.
-const QPoint kPage(0, 23);
 
 // Centres of the window's keys on the main window and the corners of its channel hosts, taken
 // from its form.
 QHash<QByteArray, QPoint> polarityKeys() {
-    initSharedResources();
-    QWidget window;
-    Ui_FormPolarity form;
-    form.setupUi(&window);
-    window.resize(480, 249);
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.show();
-    QCoreApplication::processEvents();
-    QHash<QByteArray, QPoint> keys;
-    for (const char* name : {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG",
-                             "pushButtonSGdBUp", "pushButtonSGdBDown", "pushButtonSGFreqUp",
-                             "pushButtonSGFreqDown", "pushButtonRangeUp", "pushButtonRangeDown"})
-        if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name)))
-            keys.insert(name, kPage + w->mapTo(&window, w->rect().center()));
-    keys.insert("host1", kPage + form.widgetCh1->mapTo(&window, QPoint(0, 0)));
-    keys.insert("host2", kPage + form.widgetCh2->mapTo(&window, QPoint(0, 0)));
-    window.hide();
+    QHash<QByteArray, QPoint> keys = pagekeys::keysOnPage<Ui_FormPolarity>(
+        {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG", "pushButtonSGdBUp",
+         "pushButtonSGdBDown", "pushButtonSGFreqUp", "pushButtonSGFreqDown", "pushButtonRangeUp",
+         "pushButtonRangeDown"});
+    const QHash<QByteArray, QRect> hosts = pagekeys::areasOnPage<Ui_FormPolarity>({"widgetCh1", "widgetCh2"});
+    keys.insert("host1", hosts.value("widgetCh1").topLeft());
+    keys.insert("host2", hosts.value("widgetCh2").topLeft());
     return keys;
 }
 
-QByteArray text(const char* t, int size) {
-    QByteArray b(t);
-    b.truncate(size);
-    return b.leftJustified(size, '\0');
-}
-QByteArray le32(std::initializer_list<int32_t> v) {
-    return FakeInstrument::le32(v);
-}
 // The 28 four-byte ASCII fields of a generator record: the polarity waveform, Off.
 QByteArray sgRecord() {
     QByteArray out = text("4", 4) + text("1", 4);
@@ -65,14 +49,6 @@ QByteArray sgRecord() {
     return out;
 }
 
-int countPixels(const QImage& image, const QRect& area, bool (*match)(const QColor&)) {
-    int n = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (match(image.pixelColor(x, y))) ++n;
-    return n;
-}
 bool isGreen(const QColor& c) {
     return c.green() > 160 && c.red() < 120 && c.blue() < 140;
 }
@@ -82,12 +58,6 @@ bool isRed(const QColor& c) {
 bool isYellow(const QColor& c) {
     return c.red() > 190 && c.green() > 160 && c.blue() < 110;
 }
-
-struct Sent {
-    int mode;
-    int code;
-    QByteArray data;
-};
 
 } // namespace
 
@@ -138,31 +108,17 @@ class DrivePolarity : public QObject {
         QVERIFY(countPixels(positive, QRect(host2, QSize(324, 116)), isGreen) > 300);
 
         // Every key's command, exactly one mode-8 frame each (the keep-alive may come between).
-        const Sent table[] = {
-            {8, 3, {}},  {8, 19, {}}, {8, 36, {}}, {8, 37, {}}, {8, 38, {}},
-            {8, 39, {}}, {8, 16, {}}, {8, 17, {}}, {8, 3, {}},
-        };
-        const char* const tableKeys[] = {"pushButtonOp",       "pushButtonMute",      "pushButtonSGdBUp",
-                                         "pushButtonSGdBDown", "pushButtonSGFreqUp",  "pushButtonSGFreqDown",
-                                         "pushButtonRangeUp",  "pushButtonRangeDown", "pushButtonOp"};
-        auto modeFrames = [&] {
-            QList<SentFrame> out;
-            for (const SentFrame& f : inst->frames)
-                if (f.mode == 8) out << f;
-            return out;
-        };
-        for (int i = 0; i < int(std::size(table)); ++i) {
-            inst->frames.clear();
-            const QPoint at = keys.value(tableKeys[i]);
-            QVERIFY2(Xdo::click(win, at.x(), at.y()), tableKeys[i]);
-            QVERIFY2(QTest::qWaitFor([&] { return !modeFrames().isEmpty(); }, 3000), tableKeys[i]);
-            QTest::qWait(150);
-            const QList<SentFrame> sent = modeFrames();
-            QVERIFY2(sent.size() == 1, tableKeys[i]);
-            QVERIFY2(sent.first().is(table[i].mode, table[i].code), tableKeys[i]);
-            QVERIFY2(sent.first().data == table[i].data, tableKeys[i]);
-            QCOMPARE(sent.first().length, 16);
-        }
+        screenrun::checkKeyCommands(inst, win, keys, 8,
+                                    {{"pushButtonOp", 3},
+                                     {"pushButtonMute", 19},
+                                     {"pushButtonSGdBUp", 36},
+                                     {"pushButtonSGdBDown", 37},
+                                     {"pushButtonSGFreqUp", 38},
+                                     {"pushButtonSGFreqDown", 39},
+                                     {"pushButtonRangeUp", 16},
+                                     {"pushButtonRangeDown", 17},
+                                     {"pushButtonOp", 3}});
+        if (QTest::currentTestFailed()) return;
 
         inst->sendPacket(8, 9, text("+10 dBu", 20)); // the range keys emptied the text
 
@@ -190,7 +146,7 @@ class DrivePolarity : public QObject {
             .save(QDir::current().filePath("realrun-polarity-setup.png"));
         QVERIFY(Xdo::run({"key", "Escape"}));
         QTest::qWait(400);
-        QVERIFY(modeFrames().isEmpty());
+        QVERIFY(framesOfMode(*inst, 8).isEmpty());
         QVERIFY(dialogkeys::stampOf(settingsPath) == beforeEscape);
         QVERIFY(Xdo::click(win, set.x(), set.y()));
         QTest::qWait(500);
@@ -234,7 +190,7 @@ class DrivePolarity : public QObject {
         QVERIFY(Xdo::click(win, kReturn.x(), kReturn.y()));
         QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(0, 1).isEmpty(); }, 3000));
         QTest::qWait(400);
-        QVERIFY(modeFrames().isEmpty());
+        QVERIFY(framesOfMode(*inst, 8).isEmpty());
         IniFile saved(settingsPath.toLocal8Bit().constData());
         QCOMPARE(saved.getInt("Polarity", "LineRange", -1), 2);
         QCOMPARE(saved.getInt("Polarity", "MicRange", -1), 0);

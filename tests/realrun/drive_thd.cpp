@@ -6,6 +6,8 @@
 #include "realrunharness.h"
 
 #include "dialogkeys.h"
+#include "pagekeys.h"
+#include "screenrun.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 #include "widgets/sharedstyles.h"
@@ -21,76 +23,32 @@
 
 #include <cmath>
 
+using namespace screenrun;
+
 namespace {
 
 const QPoint kThdButton(334, 68);
 const QPoint kReturn(341, 11);
 const QPoint kCh2Key(447, 11);
-// The measurement page: the window stack under the 23-pixel top bar.
-const QPoint kPage(0, 23);
 
 // Centres of the THD+N window's keys and of each readout's number on the main window, taken
 // from the forms (both channels shown: each readout fills its host from its top-left corner).
 QHash<QByteArray, QPoint> thdKeys() {
-    initSharedResources();
-    QWidget window;
-    Ui_FormThd form;
-    form.setupUi(&window);
-    window.resize(480, 249);
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.show();
-    QCoreApplication::processEvents();
-    QHash<QByteArray, QPoint> keys;
-    for (const char* name :
-         {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG", "pushButtonSGdBUp",
-          "pushButtonSGdBDown", "pushButtonSGFreqUp", "pushButtonSGFreqDown", "labelCh1dB", "labelCh2dB"})
-        if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name)))
-            keys.insert(name, kPage + w->mapTo(&window, w->rect().center()));
-    QWidget readout;
-    Ui_FrameThd frame;
-    frame.setupUi(&readout);
-    for (int ch = 1; ch <= 2; ++ch) {
-        const QWidget* host = ch == 1 ? form.widgetCh1 : form.widgetCh2;
-        const QPoint origin = kPage + host->mapTo(&window, QPoint(0, 0));
-        keys.insert(QByteArray("labeldB") + char('0' + ch),
-                    origin + frame.labeldB->mapTo(&readout, frame.labeldB->rect().center()));
-    }
-    window.hide();
+    QHash<QByteArray, QPoint> keys = pagekeys::keysOnPage<Ui_FormThd>(
+        {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG", "pushButtonSGdBUp",
+         "pushButtonSGdBDown", "pushButtonSGFreqUp", "pushButtonSGFreqDown", "labelCh1dB", "labelCh2dB"});
+    const QHash<QByteArray, QRect> hosts = pagekeys::areasOnPage<Ui_FormThd>({"widgetCh1", "widgetCh2"});
+    pagekeys::addReadoutKeys<Ui_FrameThd>(
+        &keys, {hosts.value("widgetCh1").topLeft(), hosts.value("widgetCh2").topLeft()}, {"labeldB"});
     return keys;
 }
 
-QByteArray text10(const char* text) {
-    QByteArray b(text);
-    b.truncate(10);
-    return b.leftJustified(10, '\0');
-}
-QByteArray f64(double v) {
-    return QByteArray(reinterpret_cast<const char*>(&v), sizeof v);
-}
-QByteArray le32(std::initializer_list<int32_t> v) {
-    return FakeInstrument::le32(v);
-}
-
-int countPixels(const QImage& image, const QRect& area, bool (*match)(const QColor&)) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (match(image.pixelColor(x, y))) ++n;
-    return n;
-}
 bool isCyan(const QColor& c) {
     return c.red() > 110 && c.green() > 220 && c.blue() > 220;
 }
 bool isWhite(const QColor& c) {
     return c.red() > 200 && c.green() > 200 && c.blue() > 200;
 }
-
-struct Sent {
-    int mode;
-    int code;
-    QByteArray data;
-    int length;
-};
 
 } // namespace
 
@@ -167,35 +125,15 @@ class DriveThd : public QObject {
         }
 
         // Every key's command: no data, header length 16.
-        const struct {
-            const char* key;
-            Sent sent;
-        } table[] = {
-            {"pushButtonOp", {4, 3, {}, 16}},        {"pushButtonMute", {4, 16, {}, 16}},
-            {"pushButtonSGdBUp", {4, 36, {}, 16}},   {"pushButtonSGdBDown", {4, 37, {}, 16}},
-            {"pushButtonSGFreqUp", {4, 38, {}, 16}}, {"pushButtonSGFreqDown", {4, 39, {}, 16}},
-            {"pushButtonOp", {4, 3, {}, 16}},
-        };
-        // Mode-4 frames only: the link's keep-alive (0,4) may arrive in between.
-        auto thdFrames = [&] {
-            QList<SentFrame> out;
-            for (const SentFrame& f : inst->frames)
-                if (f.mode == 4) out << f;
-            return out;
-        };
-        for (const auto& row : table) {
-            inst->frames.clear();
-            const QPoint at = keys.value(row.key);
-            QVERIFY2(Xdo::click(win, at.x(), at.y()), row.key);
-            QVERIFY2(QTest::qWaitFor([&] { return !thdFrames().isEmpty(); }, 3000), row.key);
-            QTest::qWait(150);
-            const QList<SentFrame> sent = thdFrames();
-            QVERIFY2(sent.size() == 1, row.key);
-            const SentFrame& f = sent.first();
-            QVERIFY2(f.is(row.sent.mode, row.sent.code), row.key);
-            QVERIFY2(f.data == row.sent.data, row.key);
-            QVERIFY2(f.length == row.sent.length, row.key);
-        }
+        screenrun::checkKeyCommands(inst, win, keys, 4,
+                                    {{"pushButtonOp", 3},
+                                     {"pushButtonMute", 16},
+                                     {"pushButtonSGdBUp", 36},
+                                     {"pushButtonSGdBDown", 37},
+                                     {"pushButtonSGFreqUp", 38},
+                                     {"pushButtonSGFreqDown", 39},
+                                     {"pushButtonOp", 3}});
+        if (QTest::currentTestFailed()) return;
 
         // The generator panel opens with (4,96); Escape closes it without (4,32).
         inst->frames.clear();
@@ -218,7 +156,7 @@ class DriveThd : public QObject {
         Xdo::grab(QString::number(0)).copy(frame).save(QDir::current().filePath("realrun-thd-setup.png"));
         QVERIFY(Xdo::run({"key", "Escape"}));
         QTest::qWait(400);
-        QVERIFY(thdFrames().isEmpty());
+        QVERIFY(framesOfMode(*inst, 4).isEmpty());
         QVERIFY(dialogkeys::stampOf(settingsPath) == beforeEscape);
         QVERIFY(Xdo::click(win, set.x(), set.y()));
         QTest::qWait(500);
