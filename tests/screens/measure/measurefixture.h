@@ -6,6 +6,7 @@
 #include "../common/linkprobe.h"
 #include "../common/windownotices.h"
 
+#include "screens/common/modewindow.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 #include "widgets/sharedstyles.h"
