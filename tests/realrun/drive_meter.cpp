@@ -7,7 +7,6 @@
 
 #include "dialogkeys.h"
 #include "pagekeys.h"
-#include "screenrun.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 #include "widgets/sharedstyles.h"
@@ -22,8 +21,6 @@
 #include <QTimer>
 
 #include <cmath>
-
-using namespace screenrun;
 
 namespace {
 
@@ -46,12 +43,39 @@ QHash<QByteArray, QPoint> meterKeys() {
     return keys;
 }
 
+QByteArray text10(const char* text) {
+    QByteArray b(text);
+    b.truncate(10);
+    return b.leftJustified(10, '\0');
+}
+QByteArray f64(double v) {
+    return QByteArray(reinterpret_cast<const char*>(&v), sizeof v);
+}
+QByteArray le32(std::initializer_list<int32_t> v) {
+    return FakeInstrument::le32(v);
+}
+
+// Pixels of a colour family in an area of the window.
+int countPixels(const QImage& image, const QRect& area, bool (*match)(const QColor&)) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (match(image.pixelColor(x, y))) ++n;
+    return n;
+}
 bool isCyan(const QColor& c) {
     return c.red() > 110 && c.green() > 220 && c.blue() > 220;
 }
 bool isLit(const QColor& c) {
     return c.red() + c.green() > 200; // the ramp's green, yellow or red, not the black track
 }
+
+struct Sent {
+    int mode;
+    int code;
+    QByteArray data;
+    int length;
+};
 
 } // namespace
 
@@ -127,23 +151,47 @@ class DriveMeter : public QObject {
         }
 
         // Every key's command. The readout keys carry their channel under a header length of 16.
-        screenrun::checkKeyCommands(inst, win, keys, 5,
-                                    {{"pushButtonOp", 3},
-                                     {"pushButtonMute", 8},
-                                     {"pushButtonSGdBUp", 36},
-                                     {"pushButtonSGdBDown", 37},
-                                     {"pushButtonSGFreqUp", 38},
-                                     {"pushButtonSGFreqDown", 39},
-                                     {"pushButtondBRangeUp1", 67, le32({1})},
-                                     {"pushButtondBRangeDown1", 68, le32({1})},
-                                     {"pushButtonRmsMax1", 69, le32({1})},
-                                     {"pushButtonUnit1", 70, le32({1})},
-                                     {"pushButtondBRangeUp2", 67, le32({2})},
-                                     {"pushButtondBRangeDown2", 68, le32({2})},
-                                     {"pushButtonRmsMax2", 69, le32({2})},
-                                     {"pushButtonUnit2", 70, le32({2})},
-                                     {"pushButtonOp", 3}});
-        if (QTest::currentTestFailed()) return;
+        const struct {
+            const char* key;
+            Sent sent;
+        } table[] = {
+            {"pushButtonOp", {5, 3, {}, 16}},
+            {"pushButtonMute", {5, 8, {}, 16}},
+            {"pushButtonSGdBUp", {5, 36, {}, 16}},
+            {"pushButtonSGdBDown", {5, 37, {}, 16}},
+            {"pushButtonSGFreqUp", {5, 38, {}, 16}},
+            {"pushButtonSGFreqDown", {5, 39, {}, 16}},
+            {"pushButtondBRangeUp1", {5, 67, le32({1}), 16}},
+            {"pushButtondBRangeDown1", {5, 68, le32({1}), 16}},
+            {"pushButtonRmsMax1", {5, 69, le32({1}), 16}},
+            {"pushButtonUnit1", {5, 70, le32({1}), 16}},
+            {"pushButtondBRangeUp2", {5, 67, le32({2}), 16}},
+            {"pushButtondBRangeDown2", {5, 68, le32({2}), 16}},
+            {"pushButtonRmsMax2", {5, 69, le32({2}), 16}},
+            {"pushButtonUnit2", {5, 70, le32({2}), 16}},
+            {"pushButtonOp", {5, 3, {}, 16}},
+        };
+        // Mode-5 frames only: the link's keep-alive (0,4) may arrive in between.
+        auto meterFrames = [&] {
+            QList<SentFrame> out;
+            for (const SentFrame& f : inst->frames)
+                if (f.mode == 5) out << f;
+            return out;
+        };
+        for (const auto& row : table) {
+            inst->frames.clear();
+            const QPoint at = keys.value(row.key);
+            QVERIFY2(Xdo::click(win, at.x(), at.y()), row.key);
+            QVERIFY2(QTest::qWaitFor([&] { return !meterFrames().isEmpty(); }, 3000), row.key);
+            QTest::qWait(150);
+            const QList<SentFrame> sent = meterFrames();
+            QVERIFY2(sent.size() == 1, row.key);
+            const SentFrame& f = sent.first();
+            QVERIFY2(f.is(row.sent.mode, row.sent.code), row.key);
+            QVERIFY2(f.data == row.sent.data, row.key);
+            QVERIFY2(f.length == row.sent.length, row.key);
+            QCOMPARE(f.raw.size(), 5 + 16 + int(row.sent.data.size()) + 1);
+        }
 
         // The generator panel opens with (5,96); Escape closes it without (5,41).
         inst->frames.clear();
@@ -167,7 +215,7 @@ class DriveMeter : public QObject {
         Xdo::grab(QString::number(0)).copy(frame).save(QDir::current().filePath("realrun-meter-setup.png"));
         QVERIFY(Xdo::run({"key", "Escape"})); // to the dialog, which holds the keyboard
         QTest::qWait(400);
-        QVERIFY(screenrun::framesOfMode(*inst, 5).isEmpty());
+        QVERIFY(meterFrames().isEmpty());
         QVERIFY(dialogkeys::stampOf(settingsPath) == beforeEscape);
         QVERIFY(Xdo::click(win, set.x(), set.y()));
         QTest::qWait(500);

@@ -8,7 +8,6 @@
 
 #include "dialogkeys.h"
 #include "pagekeys.h"
-#include "screenrun.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 #include "widgets/sharedstyles.h"
@@ -22,8 +21,6 @@
 #include <QTimer>
 
 #include <cmath>
-
-using namespace screenrun;
 
 namespace {
 
@@ -49,6 +46,18 @@ PhaseKeys phaseKeys() {
     return keys;
 }
 
+QByteArray text10(const char* text) {
+    QByteArray b(text);
+    b.truncate(10);
+    return b.leftJustified(10, '\0');
+}
+QByteArray text20(const char* text) {
+    return QByteArray(text).leftJustified(20, '\0');
+}
+QByteArray le32(std::initializer_list<int32_t> v) {
+    return FakeInstrument::le32(v);
+}
+
 // An ellipse of `n` points turned by `phase` degrees, as signed byte pairs.
 QByteArray figure(int n, double phaseDeg, double wobble) {
     QByteArray out;
@@ -61,12 +70,24 @@ QByteArray figure(int n, double phaseDeg, double wobble) {
     return out;
 }
 
+int countPixels(const QImage& image, const QRect& area, bool (*match)(const QColor&)) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (match(image.pixelColor(x, y))) ++n;
+    return n;
+}
 bool isYellow(const QColor& c) {
     return c.red() > 200 && c.green() > 200 && c.blue() < 80;
 }
 bool isGreen(const QColor& c) {
     return c.green() > 150 && c.red() < 80 && c.blue() < 80;
 }
+
+struct Sent {
+    int mode;
+    int code;
+};
 
 } // namespace
 
@@ -84,6 +105,14 @@ class DrivePhase : public QObject {
             QTest::qWait(15);
         }
         QTest::qWait(300);
+    }
+
+    // Phase frames only: the link's keep-alive (0,4) may arrive in between.
+    QList<SentFrame> phaseFrames() const {
+        QList<SentFrame> out;
+        for (const SentFrame& f : inst->frames)
+            if (f.mode == 6) out << f;
+        return out;
     }
 
   private slots:
@@ -115,12 +144,12 @@ class DrivePhase : public QObject {
         // The instrument's state, then its entry into the mode: Line in, Volt, range 3, zoom
         // steps 12 (shown as 9) and 4, the generator at Sine 1 KHz.
         inst->sendPacket(6, 6, le32({1, 3, 1}));
-        inst->sendPacket(6, 9, text("10 V", 20));
+        inst->sendPacket(6, 9, text20("10 V"));
         inst->sendPacket(6, 23, le32({3, 12, 4}));
         inst->sendPacket(6, 40, le32({1, 1, 0, 34, 6}));
         inst->sendPacket(6, 2);
         QTest::qWait(600);
-        inst->sendPacket(6, 42, text("1 KHz", 20));
+        inst->sendPacket(6, 42, text20("1 KHz"));
 
         stream(80);
         const QImage normal = Xdo::grab(win);
@@ -132,20 +161,28 @@ class DrivePhase : public QObject {
                  qPrintable(QStringLiteral("%1 %2").arg(gauge1).arg(gauge2)));
 
         // Every key's command, with the screen holding.
-        screenrun::checkKeyCommands(inst, win, keys.centre, 6,
-                                    {{"pushButtonMute", 18},
-                                     {"pushButtonSGdBUp", 36},
-                                     {"pushButtonSGdBDown", 37},
-                                     {"pushButtonSGFreqUp", 38},
-                                     {"pushButtonSGFreqDown", 39},
-                                     {"pushButtonRangeUp", 16},
-                                     {"pushButtonRangeDown", 17},
-                                     {"pushButtonCh1Down", 19},
-                                     {"pushButtonCh1Up", 20},
-                                     {"pushButtonCh2Down", 21},
-                                     {"pushButtonCh2Up", 22},
-                                     {"pushButtonOp", 3}});
-        if (QTest::currentTestFailed()) return;
+        const struct {
+            const char* key;
+            Sent sent;
+        } table[] = {
+            {"pushButtonMute", {6, 18}},       {"pushButtonSGdBUp", {6, 36}},
+            {"pushButtonSGdBDown", {6, 37}},   {"pushButtonSGFreqUp", {6, 38}},
+            {"pushButtonSGFreqDown", {6, 39}}, {"pushButtonRangeUp", {6, 16}},
+            {"pushButtonRangeDown", {6, 17}},  {"pushButtonCh1Down", {6, 19}},
+            {"pushButtonCh1Up", {6, 20}},      {"pushButtonCh2Down", {6, 21}},
+            {"pushButtonCh2Up", {6, 22}},      {"pushButtonOp", {6, 3}},
+        };
+        for (const auto& row : table) {
+            inst->frames.clear();
+            const QPoint at = keys.centre.value(row.key);
+            QVERIFY2(Xdo::click(win, at.x(), at.y()), row.key);
+            QVERIFY2(QTest::qWaitFor([&] { return !phaseFrames().isEmpty(); }, 3000), row.key);
+            QTest::qWait(150);
+            const QList<SentFrame> sent = phaseFrames();
+            QVERIFY2(sent.size() == 1, row.key);
+            QVERIFY2(sent.first().is(row.sent.mode, row.sent.code), row.key);
+            QVERIFY2(sent.first().data.isEmpty() && sent.first().length == 16, row.key);
+        }
 
         // Running now: Ch2 Up twice moves its gauge from 4 to 6 cells.
         for (int i = 0; i < 2; ++i) {
@@ -166,7 +203,7 @@ class DrivePhase : public QObject {
         QVERIFY(Xdo::click(win, kCh2Key.x(), kCh2Key.y()));
         QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(0, 3).isEmpty(); }, 3000));
         QCOMPARE(inst->framesOf(0, 2).size(), 1);
-        QVERIFY(framesOfMode(*inst, 6).isEmpty());
+        QVERIFY(phaseFrames().isEmpty());
 
         // The generator panel opens with (6,96); Escape closes it without (6,41).
         inst->frames.clear();
@@ -189,7 +226,7 @@ class DrivePhase : public QObject {
         Xdo::grab(QString::number(0)).copy(frame).save(QDir::current().filePath("realrun-phase-setup.png"));
         QVERIFY(Xdo::run({"key", "Escape"}));
         QTest::qWait(400);
-        QVERIFY(framesOfMode(*inst, 6).isEmpty());
+        QVERIFY(phaseFrames().isEmpty());
         QVERIFY(dialogkeys::stampOf(settingsPath) == beforeEscape);
         QVERIFY(Xdo::click(win, set.x(), set.y()));
         QTest::qWait(500);

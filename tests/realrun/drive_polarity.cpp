@@ -7,7 +7,6 @@
 
 #include "dialogkeys.h"
 #include "pagekeys.h"
-#include "screenrun.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 #include "widgets/sharedstyles.h"
@@ -19,8 +18,6 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
-
-using namespace screenrun;
 
 namespace {
 
@@ -41,6 +38,14 @@ QHash<QByteArray, QPoint> polarityKeys() {
     return keys;
 }
 
+QByteArray text(const char* t, int size) {
+    QByteArray b(t);
+    b.truncate(size);
+    return b.leftJustified(size, '\0');
+}
+QByteArray le32(std::initializer_list<int32_t> v) {
+    return FakeInstrument::le32(v);
+}
 // The 28 four-byte ASCII fields of a generator record: the polarity waveform, Off.
 QByteArray sgRecord() {
     QByteArray out = text("4", 4) + text("1", 4);
@@ -49,6 +54,14 @@ QByteArray sgRecord() {
     return out;
 }
 
+int countPixels(const QImage& image, const QRect& area, bool (*match)(const QColor&)) {
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (match(image.pixelColor(x, y))) ++n;
+    return n;
+}
 bool isGreen(const QColor& c) {
     return c.green() > 160 && c.red() < 120 && c.blue() < 140;
 }
@@ -58,6 +71,12 @@ bool isRed(const QColor& c) {
 bool isYellow(const QColor& c) {
     return c.red() > 190 && c.green() > 160 && c.blue() < 110;
 }
+
+struct Sent {
+    int mode;
+    int code;
+    QByteArray data;
+};
 
 } // namespace
 
@@ -108,17 +127,31 @@ class DrivePolarity : public QObject {
         QVERIFY(countPixels(positive, QRect(host2, QSize(324, 116)), isGreen) > 300);
 
         // Every key's command, exactly one mode-8 frame each (the keep-alive may come between).
-        screenrun::checkKeyCommands(inst, win, keys, 8,
-                                    {{"pushButtonOp", 3},
-                                     {"pushButtonMute", 19},
-                                     {"pushButtonSGdBUp", 36},
-                                     {"pushButtonSGdBDown", 37},
-                                     {"pushButtonSGFreqUp", 38},
-                                     {"pushButtonSGFreqDown", 39},
-                                     {"pushButtonRangeUp", 16},
-                                     {"pushButtonRangeDown", 17},
-                                     {"pushButtonOp", 3}});
-        if (QTest::currentTestFailed()) return;
+        const Sent table[] = {
+            {8, 3, {}},  {8, 19, {}}, {8, 36, {}}, {8, 37, {}}, {8, 38, {}},
+            {8, 39, {}}, {8, 16, {}}, {8, 17, {}}, {8, 3, {}},
+        };
+        const char* const tableKeys[] = {"pushButtonOp",       "pushButtonMute",      "pushButtonSGdBUp",
+                                         "pushButtonSGdBDown", "pushButtonSGFreqUp",  "pushButtonSGFreqDown",
+                                         "pushButtonRangeUp",  "pushButtonRangeDown", "pushButtonOp"};
+        auto modeFrames = [&] {
+            QList<SentFrame> out;
+            for (const SentFrame& f : inst->frames)
+                if (f.mode == 8) out << f;
+            return out;
+        };
+        for (int i = 0; i < int(std::size(table)); ++i) {
+            inst->frames.clear();
+            const QPoint at = keys.value(tableKeys[i]);
+            QVERIFY2(Xdo::click(win, at.x(), at.y()), tableKeys[i]);
+            QVERIFY2(QTest::qWaitFor([&] { return !modeFrames().isEmpty(); }, 3000), tableKeys[i]);
+            QTest::qWait(150);
+            const QList<SentFrame> sent = modeFrames();
+            QVERIFY2(sent.size() == 1, tableKeys[i]);
+            QVERIFY2(sent.first().is(table[i].mode, table[i].code), tableKeys[i]);
+            QVERIFY2(sent.first().data == table[i].data, tableKeys[i]);
+            QCOMPARE(sent.first().length, 16);
+        }
 
         inst->sendPacket(8, 9, text("+10 dBu", 20)); // the range keys emptied the text
 
@@ -146,7 +179,7 @@ class DrivePolarity : public QObject {
             .save(QDir::current().filePath("realrun-polarity-setup.png"));
         QVERIFY(Xdo::run({"key", "Escape"}));
         QTest::qWait(400);
-        QVERIFY(framesOfMode(*inst, 8).isEmpty());
+        QVERIFY(modeFrames().isEmpty());
         QVERIFY(dialogkeys::stampOf(settingsPath) == beforeEscape);
         QVERIFY(Xdo::click(win, set.x(), set.y()));
         QTest::qWait(500);
@@ -190,7 +223,7 @@ class DrivePolarity : public QObject {
         QVERIFY(Xdo::click(win, kReturn.x(), kReturn.y()));
         QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(0, 1).isEmpty(); }, 3000));
         QTest::qWait(400);
-        QVERIFY(framesOfMode(*inst, 8).isEmpty());
+        QVERIFY(modeFrames().isEmpty());
         IniFile saved(settingsPath.toLocal8Bit().constData());
         QCOMPARE(saved.getInt("Polarity", "LineRange", -1), 2);
         QCOMPARE(saved.getInt("Polarity", "MicRange", -1), 0);

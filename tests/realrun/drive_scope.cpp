@@ -7,7 +7,6 @@
 
 #include "dialogkeys.h"
 #include "pagekeys.h"
-#include "screenrun.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 #include "widgets/sharedstyles.h"
@@ -21,8 +20,6 @@
 #include <QTimer>
 
 #include <cmath>
-
-using namespace screenrun;
 
 namespace {
 
@@ -56,6 +53,15 @@ QHash<QByteArray, QPoint> scopeKeys() {
                                                "widgetCh2"});
 }
 
+QByteArray text(const char* t, int size) {
+    QByteArray b(t);
+    b.truncate(size);
+    return b.leftJustified(size, '\0');
+}
+QByteArray le32(std::initializer_list<int32_t> v) {
+    return FakeInstrument::le32(v);
+}
+
 // A sine of `cycles` periods around `middle`, one byte per pixel column.
 QByteArray sineTrace(double cycles, int middle, int amplitude, double phase) {
     QByteArray b;
@@ -64,12 +70,25 @@ QByteArray sineTrace(double cycles, int middle, int amplitude, double phase) {
     return b;
 }
 
+int countPixels(const QImage& image, const QRect& area, bool (*match)(const QColor&)) {
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (match(image.pixelColor(x, y))) ++n;
+    return n;
+}
 bool isYellow(const QColor& c) {
     return c.red() > 200 && c.green() > 200 && c.blue() < 80;
 }
 bool isGreen(const QColor& c) {
     return c.green() > 150 && c.red() < 80 && c.blue() < 80;
 }
+
+struct Sent {
+    int code;
+    QByteArray data;
+};
 
 } // namespace
 
@@ -92,6 +111,14 @@ class DriveScope : public QObject {
             QTest::qWait(15);
         }
         QTest::qWait(300);
+    }
+
+    // Mode-7 frames sent since the last clear (the link's keep-alive may come in between).
+    QList<SentFrame> scopeFrames() const {
+        QList<SentFrame> out;
+        for (const SentFrame& f : inst->frames)
+            if (f.mode == 7) out << f;
+        return out;
     }
 
   private slots:
@@ -138,25 +165,33 @@ class DriveScope : public QObject {
         QVERIFY2(green4 > 50 && green6 > green4, qPrintable(QStringLiteral("%1 %2").arg(green4).arg(green6)));
 
         // Every key's command: the code alone, whatever the local value.
-        screenrun::checkKeyCommands(inst, win, keys, 7,
-                                    {{"pushButtonRangeUp", 17},
-                                     {"pushButtonRangeDown", 18},
-                                     {"pushButtonTriggerUp", 19},
-                                     {"pushButtonTriggerDown", 20},
-                                     {"pushButtonXZoomUp", 21},
-                                     {"pushButtonXZoomDown", 22},
-                                     {"pushButtonCh1Up", 25},
-                                     {"pushButtonCh1Down", 26},
-                                     {"pushButtonCh2Up", 27},
-                                     {"pushButtonCh2Down", 28},
-                                     {"pushButtonSGdBUp", 36},
-                                     {"pushButtonSGdBDown", 37},
-                                     {"pushButtonSGFreqUp", 38},
-                                     {"pushButtonSGFreqDown", 39},
-                                     {"pushButtonMute", 16},
-                                     {"pushButtonOp", 3},
-                                     {"pushButtonOp", 3}});
-        if (QTest::currentTestFailed()) return;
+        const struct {
+            const char* key;
+            Sent sent;
+        } table[] = {
+            {"pushButtonRangeUp", {17, {}}},   {"pushButtonRangeDown", {18, {}}},
+            {"pushButtonTriggerUp", {19, {}}}, {"pushButtonTriggerDown", {20, {}}},
+            {"pushButtonXZoomUp", {21, {}}},   {"pushButtonXZoomDown", {22, {}}},
+            {"pushButtonCh1Up", {25, {}}},     {"pushButtonCh1Down", {26, {}}},
+            {"pushButtonCh2Up", {27, {}}},     {"pushButtonCh2Down", {28, {}}},
+            {"pushButtonSGdBUp", {36, {}}},    {"pushButtonSGdBDown", {37, {}}},
+            {"pushButtonSGFreqUp", {38, {}}},  {"pushButtonSGFreqDown", {39, {}}},
+            {"pushButtonMute", {16, {}}},      {"pushButtonOp", {3, {}}},
+            {"pushButtonOp", {3, {}}},
+        };
+        for (const auto& row : table) {
+            inst->frames.clear();
+            const QPoint at = keys.value(row.key);
+            QVERIFY2(Xdo::click(win, at.x(), at.y()), row.key);
+            QVERIFY2(QTest::qWaitFor([&] { return !scopeFrames().isEmpty(); }, 3000), row.key);
+            QTest::qWait(150);
+            const QList<SentFrame> sent = scopeFrames();
+            QVERIFY2(sent.size() == 1, row.key);
+            const SentFrame& f = sent.first();
+            QVERIFY2(f.is(7, row.sent.code), row.key);
+            QVERIFY2(f.data == row.sent.data, row.key);
+            QVERIFY2(f.length == 16, row.key);
+        }
 
         // Stopped, the gauges stayed; Mute showed nothing new: the instrument's 67 switches it.
         const QPoint mute = keys.value("pushButtonMute");
@@ -189,7 +224,7 @@ class DriveScope : public QObject {
         Xdo::grab(QString::number(0)).copy(frame).save(QDir::current().filePath("realrun-scope-setup.png"));
         QVERIFY(Xdo::run({"key", "Escape"}));
         QTest::qWait(400);
-        QVERIFY(framesOfMode(*inst, 7).isEmpty());
+        QVERIFY(scopeFrames().isEmpty());
         QVERIFY(dialogkeys::stampOf(settingsPath) == beforeEscape);
         QVERIFY(Xdo::click(win, set.x(), set.y()));
         QTest::qWait(500);

@@ -7,7 +7,6 @@
 
 #include "dialogkeys.h"
 #include "pagekeys.h"
-#include "screenrun.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 #include "widgets/sharedstyles.h"
@@ -22,8 +21,6 @@
 #include <QTimer>
 
 #include <cmath>
-
-using namespace screenrun;
 
 namespace {
 
@@ -43,12 +40,38 @@ QHash<QByteArray, QPoint> thdKeys() {
     return keys;
 }
 
+QByteArray text10(const char* text) {
+    QByteArray b(text);
+    b.truncate(10);
+    return b.leftJustified(10, '\0');
+}
+QByteArray f64(double v) {
+    return QByteArray(reinterpret_cast<const char*>(&v), sizeof v);
+}
+QByteArray le32(std::initializer_list<int32_t> v) {
+    return FakeInstrument::le32(v);
+}
+
+int countPixels(const QImage& image, const QRect& area, bool (*match)(const QColor&)) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (match(image.pixelColor(x, y))) ++n;
+    return n;
+}
 bool isCyan(const QColor& c) {
     return c.red() > 110 && c.green() > 220 && c.blue() > 220;
 }
 bool isWhite(const QColor& c) {
     return c.red() > 200 && c.green() > 200 && c.blue() > 200;
 }
+
+struct Sent {
+    int mode;
+    int code;
+    QByteArray data;
+    int length;
+};
 
 } // namespace
 
@@ -125,15 +148,35 @@ class DriveThd : public QObject {
         }
 
         // Every key's command: no data, header length 16.
-        screenrun::checkKeyCommands(inst, win, keys, 4,
-                                    {{"pushButtonOp", 3},
-                                     {"pushButtonMute", 16},
-                                     {"pushButtonSGdBUp", 36},
-                                     {"pushButtonSGdBDown", 37},
-                                     {"pushButtonSGFreqUp", 38},
-                                     {"pushButtonSGFreqDown", 39},
-                                     {"pushButtonOp", 3}});
-        if (QTest::currentTestFailed()) return;
+        const struct {
+            const char* key;
+            Sent sent;
+        } table[] = {
+            {"pushButtonOp", {4, 3, {}, 16}},        {"pushButtonMute", {4, 16, {}, 16}},
+            {"pushButtonSGdBUp", {4, 36, {}, 16}},   {"pushButtonSGdBDown", {4, 37, {}, 16}},
+            {"pushButtonSGFreqUp", {4, 38, {}, 16}}, {"pushButtonSGFreqDown", {4, 39, {}, 16}},
+            {"pushButtonOp", {4, 3, {}, 16}},
+        };
+        // Mode-4 frames only: the link's keep-alive (0,4) may arrive in between.
+        auto thdFrames = [&] {
+            QList<SentFrame> out;
+            for (const SentFrame& f : inst->frames)
+                if (f.mode == 4) out << f;
+            return out;
+        };
+        for (const auto& row : table) {
+            inst->frames.clear();
+            const QPoint at = keys.value(row.key);
+            QVERIFY2(Xdo::click(win, at.x(), at.y()), row.key);
+            QVERIFY2(QTest::qWaitFor([&] { return !thdFrames().isEmpty(); }, 3000), row.key);
+            QTest::qWait(150);
+            const QList<SentFrame> sent = thdFrames();
+            QVERIFY2(sent.size() == 1, row.key);
+            const SentFrame& f = sent.first();
+            QVERIFY2(f.is(row.sent.mode, row.sent.code), row.key);
+            QVERIFY2(f.data == row.sent.data, row.key);
+            QVERIFY2(f.length == row.sent.length, row.key);
+        }
 
         // The generator panel opens with (4,96); Escape closes it without (4,32).
         inst->frames.clear();
@@ -156,7 +199,7 @@ class DriveThd : public QObject {
         Xdo::grab(QString::number(0)).copy(frame).save(QDir::current().filePath("realrun-thd-setup.png"));
         QVERIFY(Xdo::run({"key", "Escape"}));
         QTest::qWait(400);
-        QVERIFY(framesOfMode(*inst, 4).isEmpty());
+        QVERIFY(thdFrames().isEmpty());
         QVERIFY(dialogkeys::stampOf(settingsPath) == beforeEscape);
         QVERIFY(Xdo::click(win, set.x(), set.y()));
         QTest::qWait(500);
