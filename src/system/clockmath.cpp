@@ -1,5 +1,8 @@
 #include "system/clockmath.h"
 
+#include <QByteArray>
+#include <QList>
+
 #include <climits>
 
 namespace {

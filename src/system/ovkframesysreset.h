@@ -7,10 +7,10 @@
 
 #include "ui_framesysreset.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 
-class QMessageBox;
 
 class ovkFrameSysReset : public SystemDialog, public Ui_FrameSysReset {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // Base of every graph: paints the optional background picture, then lends its painter to
 // the graph through paintEven, so a graph draws in its slot and never overrides paintEvent.
 
+#include <QPainter>
 #include <QPen>
 #include <QPixmap>
 #include <QString>

@@ -1,17 +1,27 @@
 // The FFT screen of the real program: entered from the menu and by the instrument (16, 2),
 // both channels' spectra streamed, the range and page keys, the subtract/sum view and back,
-// the setup dialog opened and closed, and the settings file written when the screen is left.
+// the setup dialog opened and closed, the quick memories (packet 38 marking them, MemUp, MemDown
+// and Mem with their commands, files and overwrite question), the File key with its list, the
+// memory dialog's storage, operation and name commands, a SAVE, a LOAD shown until Return and a
+// Close, and the settings file written when the screen is left.
 
+#include "realrun/dialogkeys.h"
+#include "realrun/memorydialogplaces.h"
 #include "realrunharness.h"
 
 #include "settings/inifile.h"
 
+#include "ui_formfft.h"
+#include "ui_formmain.h"
+
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -34,6 +44,36 @@ QByteArray spectrum(int phase, int scale, const char* caption) {
     }
     qstrncpy(data.data() + 1280, caption, 20);
     return data;
+}
+
+using namespace memoryplaces;
+
+const QRect kTitle(60, 0, 120, 22);
+
+// Where a key of the FFT form lands on the main window.
+QRect fftKeyOnWindow(const char* name) {
+    QWidget main;
+    Ui_FormMain m;
+    m.setupUi(&main);
+    main.setAttribute(Qt::WA_DontShowOnScreen);
+    main.resize(dialogkeys::kMainClient);
+    main.show();
+    m.stackedWidget->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    const QPoint origin = m.stackedWidget_2->mapTo(&main, QPoint(0, 0));
+    QWidget form;
+    Ui_FormFft ui;
+    ui.setupUi(&form);
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.show();
+    QCoreApplication::processEvents();
+    const QWidget* w = form.findChild<QWidget*>(QString::fromLatin1(name));
+    return w ? QRect(origin + w->mapTo(&form, QPoint(0, 0)), w->size()) : QRect();
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QByteArray readouts() {
@@ -62,8 +102,122 @@ class DriveFft : public QObject {
     }
     bool clickAndSee(const QString& win, const QPoint& at, int mode, int code) {
         inst->frames.clear();
-        return Xdo::click(win, at.x(), at.y()) &&
-               QTest::qWaitFor([&] { return !inst->framesOf(mode, code).isEmpty(); }, 3000);
+        return Xdo::click(win, at.x(), at.y()) && waitFor(mode, code);
+    }
+    bool waitFor(int mode, int code) {
+        return QTest::qWaitFor([&] { return !inst->framesOf(mode, code).isEmpty(); }, 3000);
+    }
+    // The window as the user sees it, dialogs on top included.
+    static QImage screen(const QString& win) {
+        return Xdo::grab(QString::number(0)).copy(Xdo::geometry(win));
+    }
+    // File, then the instrument's lists: the dialog opens and reports storage and operation.
+    void openDialog(const QString& win, const QPoint& file, const QList<QByteArray>& names) {
+        QVERIFY(clickAndSee(win, file, 2, 33));
+        inst->sendPacket(2, 43, fileList(2, names)); // the first list ends the wait
+        inst->sendPacket(2, 43, fileList(0, {}));
+        QVERIFY(waitFor(2, 49));
+        QVERIFY(!inst->framesOf(2, 48).isEmpty());
+        QTest::qWait(400);
+    }
+    // The dialog's end: the name (when one was confirmed) and then (2, 51), or (2, 52).
+    void expectEnd(int code, const QByteArray& name) {
+        QVERIFY(waitFor(2, code));
+        QTest::qWait(300);
+        QList<int> codes;
+        for (const SentFrame& f : inst->frames)
+            if (f.mode == 2 && (f.code == 50 || f.code == 51 || f.code == 52)) codes << f.code;
+        QCOMPARE(codes, (name.isEmpty() ? QList<int>{code} : QList<int>{50, code}));
+        if (!name.isEmpty()) QCOMPARE(inst->framesOf(2, 50).first().data, nameField(name.constData()));
+    }
+
+    // The quick memories and the memory dialog, on the live screen.
+    void memoriesAndFiles(const QString& win, const QString& dir) {
+        const QRect memKey = fftKeyOnWindow("pushButtonMem");
+        const QPoint mem = memKey.center(), file = fftKeyOnWindow("pushButtonFile").center();
+        const QPoint memUp = fftKeyOnWindow("pushButtonMemUp").center();
+        const QPoint memDown = fftKeyOnWindow("pushButtonMemDown").center();
+        QVERIFY(memKey.isValid());
+        const QRect memText = memKey.adjusted(4, 4, -4, -4);
+
+        // Packet 38 marks memory 2 and chooses it: the key turns red.
+        inst->sendPacket(2, 38, FakeInstrument::le32({2, 0}) + QByteArray("\0\0\1\0\0\0\0\0\0\0", 10));
+        QTest::qWait(400);
+        QVERIFY2(pixelsWhere(screen(win), memText, isRed) > 20, "memory 2 is marked by the instrument");
+
+        // MemUp: memory 3, free (green); Mem stores it, sending only (2, 26).
+        QVERIFY(clickAndSee(win, memUp, 2, 25));
+        QTest::qWait(300);
+        QVERIFY2(pixelsWhere(screen(win), memText, isGreen) > 20, "memory 3 is free");
+        const QString mem3 = QDir(dir).filePath("mem/Mem3_FFT.txt");
+        QVERIFY(clickAndSee(win, mem, 2, 26));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(mem3); }, 3000));
+        const QByteArray stored = readAll(mem3);
+        QCOMPARE(stored.count('\n'), 1731);
+        QVERIFY(stored.startsWith("[Setup]\nInputSource=0\n"));
+        QTest::qWait(300);
+        QVERIFY2(pixelsWhere(screen(win), memText, isRed) > 20, "a stored memory's key is red");
+
+        // MemDown: memory 2, marked: Mem asks first; Ok writes it and answers (2, 36).
+        QVERIFY(clickAndSee(win, memDown, 2, 24));
+        const QImage before = screen(win);
+        QVERIFY(clickAndSee(win, mem, 2, 26));
+        QTest::qWait(500);
+        Xdo::grab(QString::number(0))
+            .copy(Xdo::geometry(win))
+            .save(QDir::current().filePath("realrun-fft-overwrite.png"));
+        QVERIFY2(dialogkeys::difference(screen(win), before, kMemQuestion) > 0.3, "the question is shown");
+        QVERIFY(!QFile::exists(QDir(dir).filePath("mem/Mem2_FFT.txt")));
+        QVERIFY(Xdo::click(win, kMemQuestionOk.x(), kMemQuestionOk.y()));
+        QVERIFY(waitFor(2, 36));
+        QVERIFY(QFile::exists(QDir(dir).filePath("mem/Mem2_FFT.txt")));
+
+        // File: the list ends the wait; a typed name is saved on the instrument and on the PC.
+        inst->frames.clear();
+        const QImage closedLook = screen(win);
+        openDialog(win, file, {"AB_FFT.txt", "hall"});
+        Xdo::grab(QString::number(0))
+            .copy(Xdo::geometry(win))
+            .save(QDir::current().filePath("realrun-fft-file.png"));
+        QVERIFY2(dialogkeys::difference(screen(win), closedLook, kDialog) > 0.3, "the dialog is up");
+        QCOMPARE(inst->framesOf(2, 49).first().data, QByteArray(1, '\0')); // SAVE
+        QVERIFY(Xdo::click(win, kKeyboardButton.x(), kKeyboardButton.y()));
+        QTest::qWait(300);
+        for (QPoint key : {kKeyA, kKeyB, kKey1}) {
+            QVERIFY(Xdo::click(win, key.x(), key.y()));
+            QTest::qWait(150);
+        }
+        QVERIFY(Xdo::click(win, kOk.x(), kOk.y()));
+        expectEnd(51, "ab1");
+        QCOMPARE(readAll(QDir(dir).filePath("ab1")).count('\n'), 1731);
+
+        // LOAD of a name the PC holds: the result is shown, titled, until Return.
+        inst->frames.clear();
+        openDialog(win, file, {"ab1", "hall"});
+        QVERIFY(Xdo::run(
+            {"mousemove", "--window", win, QString::number(kModeBox.x()), QString::number(kModeBox.y())}));
+        QVERIFY(Xdo::run({"click", "5"})); // the wheel steps SAVE -> LOAD
+        QVERIFY(QTest::qWaitFor([&] { return inst->framesOf(2, 49).size() == 2; }, 3000));
+        QCOMPARE(inst->framesOf(2, 49).last().data, QByteArray(1, '\1'));
+        QTest::qWait(300);
+        QVERIFY(Xdo::click(win, tableCell(0, 0).x(), tableCell(0, 0).y()));
+        QTest::qWait(300);
+        QVERIFY(Xdo::click(win, kOk.x(), kOk.y()));
+        expectEnd(51, "ab1");
+        QTest::qWait(300);
+        const QImage recalled = screen(win);
+        recalled.save(QDir::current().filePath("realrun-fft-load.png"));
+        QVERIFY2(dialogkeys::difference(recalled, closedLook, kTitle) > 0.02, "the title names the file");
+        QVERIFY(clickAndSee(win, kReturn, 0, 1));
+        QTest::qWait(500);
+        QVERIFY2(dialogkeys::difference(screen(win), closedLook, kTitle) < 0.01,
+                 "Return shows the live title");
+
+        // Close ends the dialog with (2, 52).
+        inst->frames.clear();
+        openDialog(win, file, {"hall"});
+        QVERIFY(Xdo::click(win, kClose.x(), kClose.y()));
+        expectEnd(52, {});
     }
 
   private slots:
@@ -129,6 +283,9 @@ class DriveFft : public QObject {
         QVERIFY(QTest::qWaitFor([&] { return !dialogShown(); }, 5000));
         QTest::qWait(300); // a tick of the window's poll
         QVERIFY(inst->framesOf(2, 6).isEmpty());
+
+        memoriesAndFiles(win, panel.workDir());
+        if (QTest::currentTestFailed()) return;
 
         // Return leaves the screen: its keys reach the settings file.
         QVERIFY(clickAndSee(win, kReturn, 0, 1));

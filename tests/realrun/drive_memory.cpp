@@ -7,6 +7,7 @@
 // that "tmp.dat" names and those whose files are on disk.
 
 #include "realrun/dialogkeys.h"
+#include "realrun/memorydialogplaces.h"
 #include "realrunharness.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@
 
 namespace {
 
+using namespace memoryplaces;
+
 // On the main window (480 x 272, no frame under Xvfb).
 const QPoint kRtaButton(52, 68);
 const QPoint kReturn(341, 11);
@@ -26,54 +29,6 @@ const QPoint kMemDown(366, 166), kMem(417, 166), kMemUp(469, 166);
 const QRect kMemKey(378, 160, 78, 13);
 const QRect kTitle(60, 0, 120, 22);
 
-// The memory dialog (400 x 213) is centred over the window: its origin is (40, 29).
-const QPoint kDialogOrigin(40, 29);
-const QRect kDialog(kDialogOrigin, QSize(400, 213));
-const QPoint kModeBox = kDialogOrigin + QPoint(89, 16);
-const QPoint kKeyboardButton = kDialogOrigin + QPoint(375, 44);
-const QPoint kOk = kDialogOrigin + QPoint(120, 197);
-const QPoint kClose = kDialogOrigin + QPoint(276, 197);
-const QPoint kKeyA = kDialogOrigin + QPoint(25, 106);
-const QPoint kKeyB = kDialogOrigin + QPoint(57, 106);
-const QPoint kKey1 = kDialogOrigin + QPoint(25, 80);
-// A cell of the instrument's table: 4 columns of 92, rows of 23 from the viewport at (10, 67).
-QPoint tableCell(int row, int column) {
-    return kDialogOrigin + QPoint(10 + 46 + 92 * column, 67 + 11 + 23 * row);
-}
-// The overwrite questions (250 x 100): the dialog's over the dialog, the Mem key's over the window.
-const QPoint kDialogQuestionOk = kDialogOrigin + QPoint(75 + 65, 56 + 85);
-const QRect kMemQuestion(115, 86, 250, 100);
-const QPoint kMemQuestionOk(115 + 65, 86 + 85), kMemQuestionClose(115 + 181, 86 + 85);
-
-QByteArray nameField(const char* name) {
-    QByteArray b(name);
-    b.append(QByteArray(12 - b.size(), '\0'));
-    return b;
-}
-
-// A file list: count, kind, then 12-byte names.
-QByteArray fileList(int kind, const QList<QByteArray>& names) {
-    QByteArray d;
-    d.append(char(names.size()));
-    d.append(char(kind));
-    for (const QByteArray& n : names)
-        d.append(nameField(n.constData()));
-    return d;
-}
-
-int pixelsWhere(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += test(image.pixelColor(x, y)) ? 1 : 0;
-    return n;
-}
-bool isRed(QColor c) {
-    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
-}
-bool isGreen(QColor c) {
-    return c.green() > 200 && c.red() < 80 && c.blue() < 80;
-}
 bool isDark(QColor c) {
     return qGray(c.rgb()) < 60;
 }

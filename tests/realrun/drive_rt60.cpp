@@ -5,6 +5,7 @@
 // shows it until Return.
 
 #include "realrun/dialogkeys.h"
+#include "realrun/memorydialogplaces.h"
 #include "realrunharness.h"
 
 #include "ui_formmain.h"
@@ -19,21 +20,10 @@
 
 namespace {
 
+using namespace memoryplaces;
+
 const QPoint kRt60Button(240, 68);
 const QPoint kReturn(341, 11);
-
-// The memory dialog (400 x 213) centred over the window.
-const QPoint kDialogOrigin(40, 29);
-const QRect kDialog(kDialogOrigin, QSize(400, 213));
-const QPoint kModeBox = kDialogOrigin + QPoint(89, 16);
-const QPoint kKeyboardButton = kDialogOrigin + QPoint(375, 44);
-const QPoint kOk = kDialogOrigin + QPoint(120, 197);
-const QPoint kKeyA = kDialogOrigin + QPoint(25, 106);
-const QPoint kKeyB = kDialogOrigin + QPoint(57, 106);
-const QPoint kKey1 = kDialogOrigin + QPoint(25, 80);
-QPoint tableCell(int row, int column) {
-    return kDialogOrigin + QPoint(10 + 46 + 92 * column, 67 + 11 + 23 * row);
-}
 
 // Where the RT60 window's widgets land on the main window: the measurement page's place in the
 // main form, plus the widget's place in the RT60 form (both channels shown, as the form has it).
@@ -72,21 +62,6 @@ Rt60Places placesOnWindow() {
     return p;
 }
 
-QByteArray nameField(const char* name) {
-    QByteArray b(name);
-    b.append(QByteArray(12 - b.size(), '\0'));
-    return b;
-}
-
-QByteArray fileList(int kind, const QList<QByteArray>& names) {
-    QByteArray d;
-    d.append(char(names.size()));
-    d.append(char(kind));
-    for (const QByteArray& n : names)
-        d.append(nameField(n.constData()));
-    return d;
-}
-
 // A decay curve falling 60 dB over the plot, a little wavy, on the dB SPL scale of range 0.
 QByteArray curve(double start, double phase) {
     QByteArray d;
@@ -112,16 +87,6 @@ QByteArray texts8(std::initializer_list<const char*> fields) {
     return d;
 }
 
-int pixelsWhere(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += test(image.pixelColor(x, y)) ? 1 : 0;
-    return n;
-}
-bool isGreen(QColor c) {
-    return c.green() > 200 && c.red() < 80 && c.blue() < 80;
-}
 bool isYellow(QColor c) {
     return c.red() > 200 && c.green() > 200 && c.blue() < 80;
 }

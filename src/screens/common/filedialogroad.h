@@ -45,6 +45,8 @@ class FileDialogRoad : public QObject {
     // Ends a use: the ok command when `ok`, else the close command; from then on the dialog's
     // choices no longer reach the instrument.
     void finish(bool ok);
+    // The owner is left: a wait still running gives up (waitGivenUp), nothing is shown.
+    void cancelWait() { giveUp(); }
 
     ovkFrameMem* dialog() const { return memDialog; }
     bool isWaiting() const { return waiting; }

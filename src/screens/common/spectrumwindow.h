@@ -8,6 +8,9 @@
 #include "screens/common/clipstate.h"
 #include "screens/common/screenwindow.h"
 
+#include <QList>
+#include <QString>
+
 #include <memory>
 
 class GeneratorStrip;
@@ -77,6 +80,8 @@ class SpectrumWindow : public ScreenWindow {
     void attachStrip(GeneratorStrip* generator);
     // The input source the channel keys' pictures follow (0 microphone).
     virtual int inputSource() const = 0;
+    // The title line of view v; `name` is the stored result shown (empty while live).
+    virtual void setTitle(int v, const QString& name) = 0;
 
     // Shows or hides a channel (0: neither changes) and lays the graphs out again.
     void applyChannelLayout(int channel, bool shown);
@@ -96,8 +101,13 @@ class SpectrumWindow : public ScreenWindow {
     bool ch1Enable = true;
     bool ch2Enable = true;
     ClipStateFilter clip;
+    QList<int> recallStack; // views to return to while a stored result is shown
+    QString titleName;      // the stored result the title names; empty while live
 
   private:
+    // The stored-results road steps through the recall state and the graphs of the window.
+    friend class StoredResults;
+
     SpectrumWindowConfig config;
     SpectrumGraph* graphs[2] = {};
     SpectrumTallGraph* tallGraph = nullptr;

@@ -5,6 +5,7 @@
 #include "screens/common/linkcommand.h"
 #include "screens/common/spectrumchannellayout.h"
 #include "screens/common/spectrumregions.h"
+#include "screens/fft/fftmemories.h"
 #include "screens/fft/fftranges.h"
 #include "screens/fft/ovkformfftsetup.h"
 #include "screens/fft/ovkframefft.h"
@@ -85,6 +86,7 @@ ovkFormFft::ovkFormFft(QWidget* parent, Qt::WindowFlags flags, const TopBarWidge
     sgDialog = new ovkFormSG(this, {}, kSettingsPath, iniFile.get());
     connect(sgDialog, &ovkFormSG::setSettting, this, &ovkFormFft::setSGSettting);
     setupDialog = new ovkFormFftSetup(this, {}, iniFile.get());
+    memoryRoad = new FftMemories(*this);
     attachStrip(new GeneratorStrip(this, kFftStripConfig,
                                    {ui.pushButtonSG, ui.pushButtonMute, ui.pushButtonSGdBUp,
                                     ui.pushButtonSGdBDown, ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown,
@@ -131,7 +133,7 @@ void ovkFormFft::initialize() {
         g->setGridLines(kGridRowsBoth[0], kGridRowsBoth[1], kGridRowsBoth[2], kGridRowsBoth[3],
                         kGridRowsBoth[4]);
     xPage = 0;
-    memoryNumber = -1;
+    memoryRoad->setMemoryIndex(-1);
     setBackgroundPicture(ui.pushButtonMem, QStringLiteral("008.bmp"));
     setupPending = PendingDialog();
     connectExtraClicks();
@@ -143,6 +145,7 @@ void ovkFormFft::initialize() {
     running = false;
     // The page keys name the first page's edges from the start, before any status report.
     applyXPage(xPage, setup[FftFreqRange], ch1Cursor, ch2Cursor);
+    memoryRoad->readMemoryList();
 }
 
 void ovkFormFft::connectExtraClicks() {
@@ -246,39 +249,23 @@ void ovkFormFft::leaveScreen() {
     setRunning(false);
     ch1Graph->resetLevels();
     ch2Graph->resetLevels();
+    memoryRoad->cancelWait(); // a File key still waiting has nothing left to show the dialog over
 }
 
 int ovkFormFft::goBack() {
     int v = 0;
-    if (recallMode != 0) {
-        if (!recallStack.isEmpty()) {
-            v = recallStack.takeLast();
-            if (recallStack.isEmpty()) {
-                // The last stored view is left: the live display comes back.
-                recallMode = 0;
-                ui.pushButtonOp->setEnabled(true);
-                setRunning(running);
-                titleName.clear();
-                setTitle(v, titleName);
-                restoreSnapshot();
-            }
-            showView(v);
-            return 0;
-        }
-        recallMode = 0;
+    if (memoryRoad->isShowingStored()) {
+        if (!memoryRoad->stepBack(viewStack, &v)) return -1;
+    } else {
         if (viewStack.isEmpty()) return -1;
         v = viewStack.takeLast();
-        restoreSnapshot();
-        showView(v);
-        return 0;
     }
-    if (viewStack.isEmpty()) return -1;
-    showView(viewStack.takeLast());
+    showView(v);
     return 0;
 }
 
 int ovkFormFft::isAnyDialogVisible() {
-    return setupDialog->isVisible() || sgDialog->isVisible() ? 1 : 0;
+    return setupDialog->isVisible() || sgDialog->isVisible() || memoryRoad->isDialogVisible() ? 1 : 0;
 }
 
 int ovkFormFft::reloadSettings() {
@@ -347,20 +334,54 @@ void ovkFormFft::applySGDeviceSettings(const char* fields) {
 }
 
 void ovkFormFft::setMemoryState(int index, int recall) {
-    memoryNumber = index;
-    reportedRecall = recall;
+    memoryRoad->setMemoryIndex(index);
+    recallMode = recall == 1 ? 1 : 0;
 }
 
 void ovkFormFft::setMemoryUsed(const bool flags[kMemoryCount]) {
-    // With no memory chosen the report's flags are not kept.
-    if (memoryNumber == -1 || flags == nullptr) return;
-    std::copy(flags, flags + kMemoryCount, memoryUsed);
+    // With no memory chosen the report's flags are not kept. Otherwise they replace the
+    // window's whole: a mark of the PC's alone would answer a question the instrument never
+    // asked.
+    if (memoryRoad->memoryIndex() == -1 || flags == nullptr) return;
+    memoryRoad->replaceUsed(flags);
+    memoryRoad->showMemoryKey();
+}
+
+int ovkFormFft::memoryIndex() const {
+    return memoryRoad->memoryIndex();
+}
+
+bool ovkFormFft::isMemoryUsed(int n) const {
+    return memoryRoad->isMemoryUsed(n);
+}
+
+void ovkFormFft::fileList(int kind, int count) {
+    memoryRoad->fileList(kind, count);
+}
+
+void ovkFormFft::on_pushButtonFile_clicked() {
+    fileListReceived = false;
+    memoryRoad->fileKey();
+}
+
+void ovkFormFft::on_pushButtonMem_clicked() {
+    memoryRoad->memKey();
+}
+
+void ovkFormFft::on_pushButtonMemUp_clicked() {
+    memoryRoad->memUp();
+}
+
+void ovkFormFft::on_pushButtonMemDown_clicked() {
+    memoryRoad->memDown();
 }
 
 // ---- the refresh tick ---------------------------------------------------------------------
 
 void ovkFormFft::paint() {
     pollSetupDialog();
+    memoryRoad->pollFileDialog();
+    memoryRoad->pollOverwritePrompt();
     if (strip->pollPanel()) reactivateGraphs();
 }
 
@@ -385,6 +406,11 @@ void ovkFormFft::pollSetupDialog() {
         if (view == 0) showChannelView();
     }
     reactivateGraphs();
+}
+
+void ovkFormFft::storeSetupKeys() {
+    for (int s = 0; s < kFftSettingCount; ++s)
+        iniFile->setInt("Setup", fftSettings[s].key, setup[s]);
 }
 
 void ovkFormFft::applySettingsToScreen() {

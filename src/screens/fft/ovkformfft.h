@@ -25,6 +25,7 @@ class IniFile;
 class QLabel;
 class QTimer;
 class SpectrumChannelLayout;
+class FftMemories;
 class ovkFormFftSetup;
 class ovkFormSG;
 class ovkFrameFft;
@@ -81,14 +82,16 @@ class ovkFormFft : public SpectrumWindow {
     void setSGFreqText(const QString& text);
     void setSGOff() { setSGOn(false); }
     void applySGDeviceSettings(const char* fields);
-    // The instrument's quick-memory report: kept for the quick memories and stored results.
+    // The instrument's quick-memory report: the memory number (-1 none) and its memory mode
+    // (1: it recalls), then its used marks, which replace the window's unless no memory is
+    // chosen.
     void setMemoryState(int index, int recallMode);
     void setMemoryUsed(const bool flags[kMemoryCount]);
-    // Storage listings for the memory dialog; there is no such dialog on this screen yet.
-    void showSdFileList(int count) { Q_UNUSED(count); }
-    void showMemFileList(int count) { Q_UNUSED(count); }
-    void showKmo8FileList(int count) { Q_UNUSED(count); }
-    // Set by the handler when a storage listing arrives.
+    // Storage listings for the memory dialog, which the File key creates.
+    void showSdFileList(int count) { fileList(0, count); }
+    void showMemFileList(int count) { fileList(1, count); }
+    void showKmo8FileList(int count) { fileList(2, count); }
+    // Set by the handler when a storage listing arrives; the File key clears it.
     bool fileListReceived = false;
 
     // ---- read-outs ----
@@ -98,9 +101,12 @@ class ovkFormFft : public SpectrumWindow {
     int lineRange() const { return LineRange; }
     int cursorColumn(int channel) const { return channel == 1 ? ch1Cursor : ch2Cursor; }
     int page() const { return xPage; }
-    int memoryIndex() const { return memoryNumber; }
-    int reportedMemoryMode() const { return reportedRecall; }
-    bool isMemoryUsed(int n) const { return n >= 0 && n < kMemoryCount && memoryUsed[n]; }
+    int memoryIndex() const;
+    int reportedMemoryMode() const { return recallMode; }
+    bool isMemoryUsed(int n) const;
+    int isRecalling() const { return recallMode; }
+    const QString& recallTitle() const { return titleName; }
+    FftMemories* memories() const { return memoryRoad; }
     bool isSetupPending() const { return setupPending.isPending(); }
     const Ui_FormFft& form() const { return ui; }
     ovkFrameFft* channelGraph(int channel) const { return channel == 1 ? ch1Graph : ch2Graph; }
@@ -125,19 +131,22 @@ class ovkFormFft : public SpectrumWindow {
     void on_pushButtonXPage2_2_clicked() { pageKey(FftCmdSubSumXPage2, 1, true); }
     void on_pushButtonRangeUp_clicked() { rangeKey(false); }
     void on_pushButtonRangeDown_clicked() { rangeKey(true); }
-    // Quick memories and stored results are not wired on this screen yet: the keys do nothing.
-    void on_pushButtonFile_clicked() {}
-    void on_pushButtonMem_clicked() {}
-    void on_pushButtonMemUp_clicked() {}
-    void on_pushButtonMemDown_clicked() {}
+    // Stored results and quick memories: FftMemories.
+    void on_pushButtonFile_clicked();
+    void on_pushButtonMem_clicked();
+    void on_pushButtonMemUp_clicked();
+    void on_pushButtonMemDown_clicked();
     void on_Region2_clicked() { reportRegion(2); }
 
   private:
+    friend class FftMemories;
+    void fileList(int kind, int count);
+
     // ---- views and axes ----
     void showChannelView();
     void showSubSumView();
     void showView(int v);
-    void setTitle(int v, const QString& name);
+    void setTitle(int v, const QString& name) override;
     void relabelChannelAxes();
     void relabelSubSumAxis();
     void yRangeKey(int code, bool down);
@@ -162,14 +171,12 @@ class ovkFormFft : public SpectrumWindow {
     void applyFrequencyDetect(int value);
     void applySubSumType(int value);
     void pollSetupDialog();
+    void storeSetupKeys();
 
     // ---- layout ----
     int inputSource() const override { return setup[FftInputSource]; }
     void setStartPictures();
     void connectExtraClicks();
-    // Brings the live display back after a stored result; stored results are not shown on
-    // this screen yet, so there is nothing to bring back.
-    void restoreSnapshot() {}
 
     Ui_FormFft ui;
     ovkFrameFft* ch1Graph = nullptr;
@@ -178,8 +185,8 @@ class ovkFormFft : public SpectrumWindow {
     std::unique_ptr<IniFile> iniFile;
     ovkFormSG* sgDialog = nullptr;
     ovkFormFftSetup* setupDialog = nullptr;
-    QList<int> viewStack;   // views to return to while live data is shown
-    QList<int> recallStack; // views to return to while a stored result is shown
+    FftMemories* memoryRoad = nullptr;
+    QList<int> viewStack; // views to return to while live data is shown
 
     FftSetup setup;
     int yRange = 0;
@@ -192,8 +199,4 @@ class ovkFormFft : public SpectrumWindow {
     int dBDecimals = 3;
     int sdState = 3;
     PendingDialog setupPending;
-    QString titleName;
-    int memoryNumber = -1;
-    int reportedRecall = 0;
-    bool memoryUsed[kMemoryCount] = {};
 };

@@ -126,7 +126,7 @@ void ovkFormRta::initialize() {
     strip->reset();
     view = 0;
     recallMode = 0;
-    memorySlot = -1;
+    memoryRoad->setMemoryIndex(-1);
     clip = ClipStateFilter();
     viewStack.clear();
     running = false;
@@ -213,16 +213,15 @@ void ovkFormRta::setSGState(int waveform, int status, int filterMode, int freque
 }
 
 void ovkFormRta::setMemoryState(const bool* used, int number) {
-    if (used != nullptr) std::copy(used, used + kMemoryCount, memoryUsed);
-    memoryRoad->markStoredMemories(memoryUsed);
-    memorySlot = number >= 0 && number < kMemoryCount ? number : -1;
+    memoryRoad->replaceUsed(used);
+    memoryRoad->setMemoryIndex(number);
 }
 
 void ovkFormRta::applySettings() {
     applySettingsToScreen();
     loadCursorBands();
     showChannelView();
-    showMemoryKey();
+    memoryRoad->showMemoryKey();
 }
 
 void ovkFormRta::loadCursorBands() {
@@ -240,16 +239,6 @@ void ovkFormRta::loadCursorBands() {
         ch2Cursor = cursorInLayout(setup[RtaOctave], band);
         ch2Graph->setCursorBand(ch2Cursor);
     }
-}
-
-void ovkFormRta::showMemoryKey() {
-    if (memorySlot < 0 || memorySlot >= kMemoryCount) return;
-    ui.pushButtonMem->setText(QStringLiteral("Memory%1").arg(memorySlot));
-    QPalette palette = ui.pushButtonMem->palette();
-    const QColor colour = memoryUsed[memorySlot] ? QColor(Qt::red) : QColor(Qt::green);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, ui.pushButtonMem->foregroundRole(), colour);
-    ui.pushButtonMem->setPalette(palette);
 }
 
 void ovkFormRta::enterScreen() {
@@ -275,29 +264,15 @@ void ovkFormRta::updateRegions(int v, bool ch1, bool ch2) {
 }
 
 int ovkFormRta::goBack() {
-    int result = -1;
     int v = 0;
-    if (recallMode == 0) {
-        if (viewStack.isEmpty()) return -1;
-        v = viewStack.takeLast();
-    } else if (!recallStack.isEmpty()) {
-        v = recallStack.takeLast();
-        if (recallStack.isEmpty()) {
-            recallMode = 0;
-            ui.pushButtonOp->setEnabled(true);
-            setRunning(running);
-            titleName.clear();
-            setTitle(v, titleName);
-            memoryRoad->restoreSnapshot();
-        }
+    if (memoryRoad->isShowingStored()) {
+        if (!memoryRoad->stepBack(viewStack, &v)) return -1;
     } else {
-        recallMode = 0;
         if (viewStack.isEmpty()) return -1;
         v = viewStack.takeLast();
     }
-    result = 0;
     showView(v);
-    return result;
+    return 0;
 }
 
 // ---- packets ------------------------------------------------------------------------------
@@ -626,16 +601,14 @@ void ovkFormRta::applyYRange() {
 void ovkFormRta::fileList(int kind, int count) {
     memoryRoad->fileList(kind, count);
 }
-void ovkFormRta::StorageChanged(int index) {
-    memoryRoad->StorageChanged(index);
+int ovkFormRta::memoryNumber() const {
+    return memoryRoad->memoryIndex();
 }
-void ovkFormRta::StorageTypeChanged(int type) {
-    memoryRoad->StorageTypeChanged(type);
-}
-void ovkFormRta::StorageName(const QString& name) {
-    memoryRoad->StorageName(name);
+bool ovkFormRta::isMemoryUsed(int n) const {
+    return memoryRoad->isMemoryUsed(n);
 }
 void ovkFormRta::on_pushButtonFile_clicked() {
+    fileListReceived = false;
     memoryRoad->fileKey();
 }
 void ovkFormRta::on_pushButtonMemUp_clicked() {

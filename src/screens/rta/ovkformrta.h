@@ -83,7 +83,7 @@ class ovkFormRta : public SpectrumWindow {
     int micRange() const { return MicRange; }
     int lineRange() const { return LineRange; }
     int cursorBand(int channel) const { return channel == 1 ? ch1Cursor : ch2Cursor; }
-    int memoryNumber() const { return memorySlot; }
+    int memoryNumber() const;
     bool isSetupPending() const { return setupPending.isPending(); }
     const Ui_FormRta& form() const { return ui; }
     ovkFrameRta* channelGraph(int channel) const { return channel == 1 ? ch1Graph : ch2Graph; }
@@ -92,7 +92,7 @@ class ovkFormRta : public SpectrumWindow {
     ovkFormSG* generatorPanel() const { return sgDialog; }
     IniFile* settings() const { return iniFile.get(); }
     RtaMemories* memories() const { return memoryRoad; }
-    bool isMemoryUsed(int n) const { return n >= 0 && n < kMemoryCount && memoryUsed[n]; }
+    bool isMemoryUsed(int n) const;
     int isRecalling() const { return recallMode; }
     const QString& recallTitle() const { return titleName; }
 
@@ -100,10 +100,6 @@ class ovkFormRta : public SpectrumWindow {
     void paint();
     void setSettting(int InputSource, int Unit, int ResTime, int Weighting, int Octave, int PeakHold,
                      int FreqDetect, int SubSum);
-    // The memory dialog's choices, passed on to the instrument at once.
-    void StorageChanged(int index);
-    void StorageTypeChanged(int type);
-    void StorageName(const QString& name);
 
   private slots:
     void on_pushButtonSet_clicked();
@@ -129,7 +125,7 @@ class ovkFormRta : public SpectrumWindow {
     void showEqView();
     void showSubSumView();
     void showView(int v);
-    void setTitle(int v, const QString& name);
+    void setTitle(int v, const QString& name) override;
     void yRangeKey(int code, bool down);
     void applyYRange();
     void showCursorReadouts();
@@ -151,13 +147,10 @@ class ovkFormRta : public SpectrumWindow {
     int inputSource() const override { return setup[RtaInputSource]; }
     void setStartPictures();
     void connectExtraClicks();
-    void showMemoryKey();
     SpectrumReadouts readoutBoxes() const { return SpectrumReadouts::of(ui); }
 
     Ui_FormRta ui;
     RtaAxisKeys axisKeys{ui};
-    bool memoryUsed[kMemoryCount] = {};
-    int memorySlot = -1;
     ovkFrameRta* ch1Graph = nullptr;
     ovkFrameRta* ch2Graph = nullptr;
     ovkFrameRtaSubSum* subSumGraph = nullptr;
@@ -165,8 +158,7 @@ class ovkFormRta : public SpectrumWindow {
     ovkFormSG* sgDialog = nullptr;
     ovkFormRtaSetup* setupDialog = nullptr;
     RtaMemories* memoryRoad = nullptr;
-    QList<int> viewStack;   // views to return to while live data is shown
-    QList<int> recallStack; // views to return to while a stored result is shown
+    QList<int> viewStack; // views to return to while live data is shown
 
     RtaSetup setup;
     int yRange = 0;
@@ -178,6 +170,5 @@ class ovkFormRta : public SpectrumWindow {
     int readoutDecimals = 1;
     int sdState = 0;
     PendingDialog setupPending;
-    QString titleName;
     RtaReadouts readouts{ui};
 };

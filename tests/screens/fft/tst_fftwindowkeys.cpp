@@ -72,11 +72,12 @@ class TstFftWindowKeys : public QObject {
         row("frequency up", "pushButtonSGFreqUp", {cmd(2, 30)}, 7);
         row("frequency down", "pushButtonSGFreqDown", {cmd(2, 31)}, 7);
         row("Set opens the dialog, sends nothing yet", "pushButtonSet", {}, 5);
-        // Quick memories and stored results are not wired yet.
-        row("File", "pushButtonFile", {}, 0);
-        row("Mem", "pushButtonMem", {}, 0);
-        row("MemUp", "pushButtonMemUp", {}, 0);
-        row("MemDown", "pushButtonMemDown", {}, 0);
+        // The File key asks for the lists; its new dialog, told there is no card, reports its
+        // storage at once. The region comes with the dialog (tst_fftmemories).
+        row("File", "pushButtonFile", {cmd(2, 33), cmdByte(2, 48, 0)}, 0);
+        row("Mem without a memory", "pushButtonMem", {cmd(2, 26)}, 0);
+        row("MemUp", "pushButtonMemUp", {cmd(2, 25)}, 5);
+        row("MemDown at none still sends", "pushButtonMemDown", {cmd(2, 24)}, 5);
     }
     void keySendsItsCommand() {
         QFETCH(QString, key);

@@ -4,6 +4,8 @@
 
 #include "rtawindowfixture.h"
 
+#include "../common/memorydialogsteps.h"
+
 #include "memory/ovkframemem.h"
 #include "memory/ovkframememwarn.h"
 #include "screens/rta/ovkformrtasetup.h"
@@ -17,6 +19,8 @@
 #include <QTableWidget>
 
 namespace {
+
+using namespace memsteps;
 
 // A result whose values differ from the live display's in every group.
 RtaSnapshot storedResult(double base) {
@@ -55,58 +59,6 @@ void setGraphLevels(ovkFormRta* w, double base) {
             v[i] = base + c * 100 + i;
         w->channelGraph(c)->setLevels(v);
     }
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QColor memKeyColour(const RtaFixture& f) {
-    const QPushButton* key = f.ui().pushButtonMem;
-    return key->palette().color(QPalette::Active, key->foregroundRole());
-}
-
-void setFileNames(const QStringList& names) {
-    std::memset(fileNameList, 0, sizeof(fileNameList));
-    for (int i = 0; i < names.size(); ++i) {
-        const QByteArray b = names.at(i).toLatin1();
-        std::memcpy(fileNameList[i], b.constData(), size_t(qMin(int(b.size()), kFileNameSize)));
-    }
-}
-
-// The main window's handling of a file-list packet, as far as the window sees it.
-void listPacket(ovkFormRta* w, int kind, const QStringList& names) {
-    setFileNames(names);
-    if (kind == 0) w->showSdFileList(int(names.size()));
-    if (kind == 1) w->showMemFileList(int(names.size()));
-    if (kind == 2) w->showKmo8FileList(int(names.size()));
-    w->fileListReceived = true;
-}
-
-QByteArray nameField(const char* name) {
-    QByteArray b(name);
-    b.append(QByteArray(12 - b.size(), '\0'));
-    return b;
-}
-
-// Opens the memory dialog the way a user does: File, then the instrument's lists.
-ovkFrameMem* openDialog(RtaFixture& f, const QStringList& kmo8 = {}, const QStringList& memory = {}) {
-    QTest::mouseClick(f.ui().pushButtonFile, Qt::LeftButton);
-    listPacket(f.w, 2, kmo8);
-    listPacket(f.w, 1, memory);
-    listPacket(f.w, 0, {});
-    return f.w->memories()->fileDialog();
-}
-
-// Picks operation, place and the cell at (0, 0) of that place's table, then Ok.
-void confirmPicked(ovkFrameMem* dlg, int operation, const char* place) {
-    dlg->comboBoxMode->setCurrentIndex(operation);
-    dlg->comboBoxStorage->setCurrentIndex(dlg->comboBoxStorage->findText(QLatin1String(place)));
-    QTableWidget* table =
-        QLatin1String(place) == QLatin1String("MEMORY") ? dlg->tableWidgetMem : dlg->tableWidgetKmo8;
-    emit table->cellPressed(0, 0);
-    QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
 }
 
 } // namespace
