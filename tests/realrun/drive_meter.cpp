@@ -6,6 +6,7 @@
 #include "realrunharness.h"
 
 #include "dialogkeys.h"
+#include "pagekeys.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 #include "widgets/sharedstyles.h"
@@ -26,44 +27,19 @@ namespace {
 const QPoint kMeterButton(428, 68);
 const QPoint kReturn(341, 11);
 const QPoint kCh2Key(447, 11);
-// The measurement page: the window stack under the 23-pixel top bar.
-const QPoint kPage(0, 23);
 
 // Centres of the level meter's keys on the main window, taken from its forms: the window's own
 // keys, and each readout's keys in its channel area (both channels shown: the readout fills its
 // host from its top-left corner).
 QHash<QByteArray, QPoint> meterKeys() {
-    initSharedResources();
-    QWidget window;
-    Ui_FormMeter form;
-    form.setupUi(&window);
-    window.resize(480, 249);
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.show();
-    QCoreApplication::processEvents();
-    QHash<QByteArray, QPoint> keys;
-    for (const char* name :
-         {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG", "pushButtonSGdBUp",
-          "pushButtonSGdBDown", "pushButtonSGFreqUp", "pushButtonSGFreqDown"})
-        if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name)))
-            keys.insert(name, kPage + w->mapTo(&window, w->rect().center()));
-    QWidget readout;
-    Ui_FrameMeter frame;
-    frame.setupUi(&readout);
-    readout.setAttribute(Qt::WA_DontShowOnScreen);
-    readout.show(); // lays the unit label and key out
-    QCoreApplication::processEvents();
-    for (int ch = 1; ch <= 2; ++ch) {
-        const QWidget* host = ch == 1 ? form.widgetCh1 : form.widgetCh2;
-        const QPoint origin = kPage + host->mapTo(&window, QPoint(0, 0));
-        for (const char* name : {"pushButtondBRangeUp", "pushButtondBRangeDown", "pushButtonRmsMax",
-                                 "pushButtonUnit", "progressBar", "labelRms"}) {
-            auto* w = readout.findChild<QWidget*>(QString::fromLatin1(name));
-            keys.insert(QByteArray(name) + char('0' + ch), origin + w->mapTo(&readout, w->rect().center()));
-        }
-    }
-    window.hide();
-    readout.hide();
+    QHash<QByteArray, QPoint> keys = pagekeys::keysOnPage<Ui_FormMeter>(
+        {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG", "pushButtonSGdBUp",
+         "pushButtonSGdBDown", "pushButtonSGFreqUp", "pushButtonSGFreqDown"});
+    const QHash<QByteArray, QRect> hosts = pagekeys::areasOnPage<Ui_FormMeter>({"widgetCh1", "widgetCh2"});
+    pagekeys::addReadoutKeys<Ui_FrameMeter>(
+        &keys, {hosts.value("widgetCh1").topLeft(), hosts.value("widgetCh2").topLeft()},
+        {"pushButtondBRangeUp", "pushButtondBRangeDown", "pushButtonRmsMax", "pushButtonUnit", "progressBar",
+         "labelRms"});
     return keys;
 }
 

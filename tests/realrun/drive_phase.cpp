@@ -7,6 +7,7 @@
 #include "realrunharness.h"
 
 #include "dialogkeys.h"
+#include "pagekeys.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 #include "widgets/sharedstyles.h"
@@ -27,8 +28,6 @@ const QPoint kPhaseButton(52, 203);
 const QPoint kReturn(341, 11);
 const QPoint kCh1Key(385, 11);
 const QPoint kCh2Key(447, 11);
-// The measurement page: the window stack under the 23-pixel top bar.
-const QPoint kPage(0, 23);
 
 // Centres (and areas) of the phase window's widgets on the main window, from its form.
 struct PhaseKeys {
@@ -36,26 +35,14 @@ struct PhaseKeys {
     QHash<QByteArray, QRect> area;
 };
 PhaseKeys phaseKeys() {
-    initSharedResources();
-    QWidget window;
-    Ui_FormPhase form;
-    form.setupUi(&window);
-    window.resize(480, 249);
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.show();
-    QCoreApplication::processEvents();
     PhaseKeys keys;
-    for (const char* name :
-         {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG", "pushButtonSGdBUp",
-          "pushButtonSGdBDown", "pushButtonSGFreqUp", "pushButtonSGFreqDown", "pushButtonRangeUp",
-          "pushButtonRangeDown", "pushButtonCh1Up", "pushButtonCh1Down", "pushButtonCh2Up",
-          "pushButtonCh2Down", "stackedWidgetCh1", "stackedWidgetCh2", "widgetChanel1"})
-        if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name))) {
-            const QPoint origin = kPage + w->mapTo(&window, QPoint(0, 0));
-            keys.centre.insert(name, origin + w->rect().center());
-            keys.area.insert(name, QRect(origin, w->size()));
-        }
-    window.hide();
+    keys.area = pagekeys::areasOnPage<Ui_FormPhase>(
+        {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG", "pushButtonSGdBUp",
+         "pushButtonSGdBDown", "pushButtonSGFreqUp", "pushButtonSGFreqDown", "pushButtonRangeUp",
+         "pushButtonRangeDown", "pushButtonCh1Up", "pushButtonCh1Down", "pushButtonCh2Up",
+         "pushButtonCh2Down", "stackedWidgetCh1", "stackedWidgetCh2", "widgetChanel1"});
+    for (auto it = keys.area.cbegin(); it != keys.area.cend(); ++it)
+        keys.centre.insert(it.key(), it.value().center());
     return keys;
 }
 

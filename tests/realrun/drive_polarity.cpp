@@ -6,6 +6,7 @@
 #include "realrunharness.h"
 
 #include "dialogkeys.h"
+#include "pagekeys.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 #include "widgets/sharedstyles.h"
@@ -23,29 +24,17 @@ namespace {
 const QPoint kPolarityButton(240, 203);
 const QPoint kReturn(341, 11);
 const QPoint kCh1Key(385, 11);
-// The measurement page: the window stack under the 23-pixel top bar.
-const QPoint kPage(0, 23);
 
 // Centres of the window's keys on the main window and the corners of its channel hosts, taken
 // from its form.
 QHash<QByteArray, QPoint> polarityKeys() {
-    initSharedResources();
-    QWidget window;
-    Ui_FormPolarity form;
-    form.setupUi(&window);
-    window.resize(480, 249);
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.show();
-    QCoreApplication::processEvents();
-    QHash<QByteArray, QPoint> keys;
-    for (const char* name : {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG",
-                             "pushButtonSGdBUp", "pushButtonSGdBDown", "pushButtonSGFreqUp",
-                             "pushButtonSGFreqDown", "pushButtonRangeUp", "pushButtonRangeDown"})
-        if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name)))
-            keys.insert(name, kPage + w->mapTo(&window, w->rect().center()));
-    keys.insert("host1", kPage + form.widgetCh1->mapTo(&window, QPoint(0, 0)));
-    keys.insert("host2", kPage + form.widgetCh2->mapTo(&window, QPoint(0, 0)));
-    window.hide();
+    QHash<QByteArray, QPoint> keys = pagekeys::keysOnPage<Ui_FormPolarity>(
+        {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG", "pushButtonSGdBUp",
+         "pushButtonSGdBDown", "pushButtonSGFreqUp", "pushButtonSGFreqDown", "pushButtonRangeUp",
+         "pushButtonRangeDown"});
+    const QHash<QByteArray, QRect> hosts = pagekeys::areasOnPage<Ui_FormPolarity>({"widgetCh1", "widgetCh2"});
+    keys.insert("host1", hosts.value("widgetCh1").topLeft());
+    keys.insert("host2", hosts.value("widgetCh2").topLeft());
     return keys;
 }
 

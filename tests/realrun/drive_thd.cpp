@@ -6,6 +6,7 @@
 #include "realrunharness.h"
 
 #include "dialogkeys.h"
+#include "pagekeys.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 #include "widgets/sharedstyles.h"
@@ -26,36 +27,16 @@ namespace {
 const QPoint kThdButton(334, 68);
 const QPoint kReturn(341, 11);
 const QPoint kCh2Key(447, 11);
-// The measurement page: the window stack under the 23-pixel top bar.
-const QPoint kPage(0, 23);
 
 // Centres of the THD+N window's keys and of each readout's number on the main window, taken
 // from the forms (both channels shown: each readout fills its host from its top-left corner).
 QHash<QByteArray, QPoint> thdKeys() {
-    initSharedResources();
-    QWidget window;
-    Ui_FormThd form;
-    form.setupUi(&window);
-    window.resize(480, 249);
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.show();
-    QCoreApplication::processEvents();
-    QHash<QByteArray, QPoint> keys;
-    for (const char* name :
-         {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG", "pushButtonSGdBUp",
-          "pushButtonSGdBDown", "pushButtonSGFreqUp", "pushButtonSGFreqDown", "labelCh1dB", "labelCh2dB"})
-        if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name)))
-            keys.insert(name, kPage + w->mapTo(&window, w->rect().center()));
-    QWidget readout;
-    Ui_FrameThd frame;
-    frame.setupUi(&readout);
-    for (int ch = 1; ch <= 2; ++ch) {
-        const QWidget* host = ch == 1 ? form.widgetCh1 : form.widgetCh2;
-        const QPoint origin = kPage + host->mapTo(&window, QPoint(0, 0));
-        keys.insert(QByteArray("labeldB") + char('0' + ch),
-                    origin + frame.labeldB->mapTo(&readout, frame.labeldB->rect().center()));
-    }
-    window.hide();
+    QHash<QByteArray, QPoint> keys = pagekeys::keysOnPage<Ui_FormThd>(
+        {"pushButtonSet", "pushButtonOp", "pushButtonMute", "pushButtonSG", "pushButtonSGdBUp",
+         "pushButtonSGdBDown", "pushButtonSGFreqUp", "pushButtonSGFreqDown", "labelCh1dB", "labelCh2dB"});
+    const QHash<QByteArray, QRect> hosts = pagekeys::areasOnPage<Ui_FormThd>({"widgetCh1", "widgetCh2"});
+    pagekeys::addReadoutKeys<Ui_FrameThd>(
+        &keys, {hosts.value("widgetCh1").topLeft(), hosts.value("widgetCh2").topLeft()}, {"labeldB"});
     return keys;
 }
 

@@ -53,6 +53,12 @@ struct GeneratorStripWidgets {
     QPushButton* freqDown = nullptr;
     QLineEdit* levelText = nullptr;
     QLineEdit* freqText = nullptr;
+
+    // The strip's widgets of a form that names them as the screens' forms do.
+    template <class Form> static GeneratorStripWidgets of(const Form& ui) {
+        return {ui.pushButtonSG,       ui.pushButtonMute,       ui.pushButtonSGdBUp, ui.pushButtonSGdBDown,
+                ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown, ui.lineEditSGdB,     ui.lineEditSGFreq};
+    }
 };
 
 // What the strip shows in the frequency field after a step, and the step's bounds.

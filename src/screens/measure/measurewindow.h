@@ -36,6 +36,37 @@ struct MeasureScreenConfig {
     GeneratorStripConfig strip;
 };
 
+// The command codes of a measurement screen's generator strip.
+struct MeasureStripCodes {
+    int sgKey, sgSettings, mute, levelUp, levelDown, freqUp, freqDown;
+};
+
+// The measurement screens' strip: the level keys send also at the ends of their list, the keys
+// and Mute write "[SG]", the panel's rows give the reported frequency. The screens differ in
+// their codes, Mute's pictures and whether Mute waits for the instrument's report (Scope).
+constexpr GeneratorStripConfig measureStripConfig(int mode, const MeasureStripCodes& c,
+                                                  const QString* muteIcons, bool muteWaitsForReport = false) {
+    GeneratorStripConfig s{};
+    s.mode = mode;
+    s.sgKeyCode = c.sgKey;
+    s.settingsCode = c.sgSettings;
+    s.muteCode = c.mute;
+    s.levelUp = {c.levelUp, -1};
+    s.levelDown = {c.levelDown, -1};
+    s.freqUp = {c.freqUp, -1};
+    s.freqDown = {c.freqDown, -1};
+    s.levelSendsAtEnds = true;
+    s.levelWritesSetup1 = true;
+    s.sineWritesSetup2 = true;
+    s.statusWritesKey = true;
+    s.stateTakesPanelRows = true;
+    s.stateSetsPanelLevel = false;
+    s.freqTextSetsWidth = false;
+    s.muteIcons = muteIcons;
+    s.muteWaitsForReport = muteWaitsForReport;
+    return s;
+}
+
 // The frame's widgets on a screen's form.
 struct MeasureFrameWidgets {
     QWidget* widgetCh1 = nullptr;
@@ -62,8 +93,7 @@ template <class Form> MeasureFrameWidgets measureFrameWidgets(const Form& ui) {
     w.frameCh2Y = ui.frameCh2Y;
     w.set = ui.pushButtonSet;
     w.op = ui.pushButtonOp;
-    w.strip = {ui.pushButtonSG,       ui.pushButtonMute,       ui.pushButtonSGdBUp, ui.pushButtonSGdBDown,
-               ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown, ui.lineEditSGdB,     ui.lineEditSGFreq};
+    w.strip = GeneratorStripWidgets::of(ui);
     return w;
 }
 

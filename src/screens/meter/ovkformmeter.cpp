@@ -13,24 +13,11 @@
 
 namespace {
 
-constexpr GeneratorStripConfig kMeterStrip{
-    kMeterMode,
-    MeterCmdSgKey,
-    MeterCmdSgSettings,
-    MeterCmdMute,
-    {MeterCmdSgLevelUp, -1},
-    {MeterCmdSgLevelDown, -1},
-    {MeterCmdSgFreqUp, -1},
-    {MeterCmdSgFreqDown, -1},
-    true,  // a level key at the end of its list still sends
-    true,  // the level keys write [SG] Setup1
-    true,  // Sine's frequency is written to [SG] Setup2
-    true,  // Mute writes [SG] Status
-    true,  // the panel's rows give the reported waveform's frequency
-    false, // the reported level stays the strip's own
-    false, // the instrument's frequency text leaves the field's width
-    sgMuteIcons,
-};
+constexpr GeneratorStripConfig kMeterStrip =
+    measureStripConfig(kMeterMode,
+                       {MeterCmdSgKey, MeterCmdSgSettings, MeterCmdMute, MeterCmdSgLevelUp,
+                        MeterCmdSgLevelDown, MeterCmdSgFreqUp, MeterCmdSgFreqDown},
+                       sgMuteIcons);
 
 constexpr MeasureScreenConfig kMeterConfig{
     kMeterMode,

@@ -14,24 +14,11 @@
 
 namespace {
 
-constexpr GeneratorStripConfig kPhaseStrip{
-    kPhaseMode,
-    PhaseCmdSgKey,
-    PhaseCmdSgSettings,
-    PhaseCmdMute,
-    {PhaseCmdSgLevelUp, -1},
-    {PhaseCmdSgLevelDown, -1},
-    {PhaseCmdSgFreqUp, -1},
-    {PhaseCmdSgFreqDown, -1},
-    true,  // a level key at the end of its list still sends
-    true,  // the level keys write [SG] Setup1
-    true,  // Sine's frequency is written to [SG] Setup2
-    true,  // Mute writes [SG] Status
-    true,  // the panel's rows give the reported waveform's frequency
-    false, // the reported level stays the strip's own
-    false, // the instrument's frequency text leaves the field's width
-    sgMuteSmallIcons,
-};
+constexpr GeneratorStripConfig kPhaseStrip =
+    measureStripConfig(kPhaseMode,
+                       {PhaseCmdSgKey, PhaseCmdSgSettings, PhaseCmdMute, PhaseCmdSgLevelUp,
+                        PhaseCmdSgLevelDown, PhaseCmdSgFreqUp, PhaseCmdSgFreqDown},
+                       sgMuteSmallIcons);
 
 constexpr MeasureScreenConfig kPhaseConfig{
     kPhaseMode,
@@ -78,8 +65,7 @@ ovkFormPhase::ovkFormPhase(QWidget* parent, Qt::WindowFlags flags, const TopBarW
     MeasureFrameWidgets w;
     w.set = ui.pushButtonSet;
     w.op = ui.pushButtonOp;
-    w.strip = {ui.pushButtonSG,       ui.pushButtonMute,       ui.pushButtonSGdBUp, ui.pushButtonSGdBDown,
-               ui.pushButtonSGFreqUp, ui.pushButtonSGFreqDown, ui.lineEditSGdB,     ui.lineEditSGFreq};
+    w.strip = GeneratorStripWidgets::of(ui);
     attachFrame(w, nullptr, nullptr, setup);
 
     // What the instrument sends is shown as it stands, never read as markup.

@@ -16,24 +16,11 @@
 
 namespace {
 
-constexpr GeneratorStripConfig kPolarityStrip{
-    kPolarityMode,
-    PolarityCmdSgKey,
-    PolarityCmdSgSettings,
-    PolarityCmdMute,
-    {PolarityCmdSgLevelUp, -1},
-    {PolarityCmdSgLevelDown, -1},
-    {PolarityCmdSgFreqUp, -1},
-    {PolarityCmdSgFreqDown, -1},
-    true,  // a level key at the end of its list still sends
-    true,  // the level keys write [SG] Setup1
-    true,  // Sine's frequency is written to [SG] Setup2
-    true,  // Mute writes [SG] Status
-    true,  // the panel's rows give the reported waveform's frequency
-    false, // the reported level stays the strip's own
-    false, // the instrument's frequency text leaves the field's width
-    sgMuteIcons,
-};
+constexpr GeneratorStripConfig kPolarityStrip =
+    measureStripConfig(kPolarityMode,
+                       {PolarityCmdSgKey, PolarityCmdSgSettings, PolarityCmdMute, PolarityCmdSgLevelUp,
+                        PolarityCmdSgLevelDown, PolarityCmdSgFreqUp, PolarityCmdSgFreqDown},
+                       sgMuteIcons);
 
 // The panels fill their host from its corner; one alone is twice as tall. With channel 2
 // alone the band sits at 230 (layoutChannel), with channel 1 alone at 234.

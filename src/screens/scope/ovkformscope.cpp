@@ -15,25 +15,12 @@
 
 namespace {
 
-constexpr GeneratorStripConfig kScopeStrip{
-    kScopeMode,
-    ScopeCmdSgKey,
-    ScopeCmdSgSettings,
-    ScopeCmdMute,
-    {ScopeCmdSgLevelUp, -1},
-    {ScopeCmdSgLevelDown, -1},
-    {ScopeCmdSgFreqUp, -1},
-    {ScopeCmdSgFreqDown, -1},
-    true,  // a level key at the end of its list still sends
-    true,  // the level keys write [SG] Setup1
-    true,  // Sine's frequency is written to [SG] Setup2
-    true,  // Mute writes [SG] Status
-    true,  // the panel's rows give the reported waveform's frequency
-    false, // the reported level stays the strip's own
-    false, // the instrument's frequency text leaves the field's width
-    sgMuteSmallIcons,
-    true, // Mute only sends: the instrument's status report (packet 67) switches it
-};
+// Mute only sends: the instrument's status report (packet 67) switches it.
+constexpr GeneratorStripConfig kScopeStrip =
+    measureStripConfig(kScopeMode,
+                       {ScopeCmdSgKey, ScopeCmdSgSettings, ScopeCmdMute, ScopeCmdSgLevelUp,
+                        ScopeCmdSgLevelDown, ScopeCmdSgFreqUp, ScopeCmdSgFreqDown},
+                       sgMuteSmallIcons, true);
 
 constexpr MeasureScreenConfig kScopeConfig{
     kScopeMode,

@@ -11,24 +11,11 @@
 
 namespace {
 
-constexpr GeneratorStripConfig kThdStrip{
-    kThdMode,
-    ThdCmdSgKey,
-    ThdCmdSgSettings,
-    ThdCmdMute,
-    {ThdCmdSgLevelUp, -1},
-    {ThdCmdSgLevelDown, -1},
-    {ThdCmdSgFreqUp, -1},
-    {ThdCmdSgFreqDown, -1},
-    true,  // a level key at the end of its list still sends
-    true,  // the level keys write [SG] Setup1
-    true,  // Sine's frequency is written to [SG] Setup2
-    true,  // Mute writes [SG] Status
-    true,  // the panel's rows give the reported waveform's frequency
-    false, // the reported level stays the strip's own
-    false, // the instrument's frequency text leaves the field's width
-    sgMuteIcons,
-};
+constexpr GeneratorStripConfig kThdStrip =
+    measureStripConfig(kThdMode,
+                       {ThdCmdSgKey, ThdCmdSgSettings, ThdCmdMute, ThdCmdSgLevelUp, ThdCmdSgLevelDown,
+                        ThdCmdSgFreqUp, ThdCmdSgFreqDown},
+                       sgMuteIcons);
 
 constexpr MeasureScreenConfig kThdConfig{
     kThdMode,

@@ -439,6 +439,7 @@ void TstFftGraph::settingChangesClearStoredLevels() {
     QCOMPARE(first(false), -256.0);
     QCOMPARE(first(true), -256.0);
     QCOMPARE(g.graph->detectedBin(), -256);
+    QCOMPARE(g.graph->detectedLevel(), -256.0);
     QCOMPARE(g.graph->peakHoldState().hold(3), 62);
 }
 

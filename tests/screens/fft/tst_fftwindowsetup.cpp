@@ -85,6 +85,21 @@ class TstFftWindowSetup : public QObject {
         QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(2, 22)}));
     }
 
+    // The Line-in unit row follows the window's Unit also where the file's key cannot be read.
+    void unitRowFollowsTheWindowWithoutAReadableKey() {
+        FftOpenerState s;
+        s.settings[FftInputSource] = 1;
+        s.settings[FftUnit] = 2;
+        FftFixture f(s);
+        QCOMPARE(f.w->settings()->setValue("Setup", "Unit", "abc"), 1);
+        f.ui().pushButtonSet->click();
+        ovkFormFftSetup* d = f.w->setupDialogView();
+        QCOMPARE(d->comboBoxUnit->currentText(), QStringLiteral("dBV"));
+        QTest::mouseClick(d->pushButtonOk, Qt::LeftButton);
+        f.tick();
+        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(2, 6, le32({1, 2, 0, 1, 0, 0, 0, 0}))}));
+    }
+
     // Changing the input source rebuilds the Unit list; Mic in leaves dB SPL alone.
     void micInSendsDbSpl() {
         FftOpenerState s;

@@ -2,23 +2,18 @@
 // receiver through the main window's dispatch to a finished paint of the channel-1 readout into
 // an offscreen image; and the same reading again, which changes no label.
 
-#include "app/ovkformmain.h"
-#include "fakeinstrument.h"
-#include "link/udpsocket.h"
+#include "../common/benchscreen.h"
+
 #include "screens/meter/ovkformmeter.h"
 #include "screens/meter/ovkframemeter.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QImage>
-#include <QTest>
-#include <benchmark/benchmark.h>
 
 #include <cmath>
 
 namespace {
 
-ovkFormMain* mainWindow = nullptr;
+using namespace benchscreen;
 
 QByteArray f64(double v) {
     return QByteArray(reinterpret_cast<const char*>(&v), sizeof v);
@@ -37,10 +32,6 @@ QList<QByteArray> reading(int step) {
             FakeInstrument::frame(5, 252, f64(1000.0 + w)),
             FakeInstrument::frame(5, 255, rms(-12.0 + w)),
             FakeInstrument::frame(5, 254, rms(-20.0 + w))};
-}
-
-void feed(const QByteArray& frame) {
-    udpSocket->parseFrames(reinterpret_cast<const unsigned char*>(frame.constData()), int(frame.size()));
 }
 
 ovkFrameMeter* shownReadout(benchmark::State& state) {
@@ -85,19 +76,7 @@ BENCHMARK(BM_MeterReadingToPaint);
 BENCHMARK(BM_MeterSameReadingAgain);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "default.debug=false");
-    QApplication app(argc, argv);
-    ovkFormMain window(LinkConfig::loopback(FakeInstrument::freeUdpPort(), FakeInstrument::freeUdpPort()));
-    mainWindow = &window;
-    window.show();
-    feed(FakeInstrument::frame(0, 0)); // link up
-    if (auto* key = window.findChild<QAbstractButton*>("pushButtonMeter"))
-        key->click(); // the user asks for the level meter
-    feed(FakeInstrument::frame(5, 9, FakeInstrument::le32({0}) + QByteArray("\1\1"))); // both channels
-    feed(FakeInstrument::frame(5, 2)); // the instrument enters it
-    QTest::qWait(200);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchscreen::run(
+        argc, argv, "pushButtonMeter", 5,
+        {FakeInstrument::frame(5, 9, FakeInstrument::le32({0}) + QByteArray("\1\1"))}); // both channels
 }

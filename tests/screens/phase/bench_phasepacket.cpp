@@ -2,25 +2,20 @@
 // packet carries) from the receiver through the main window's dispatch to a finished paint of
 // the plot into an offscreen image; and the byte pairs alone mapped to pixels.
 
-#include "app/ovkformmain.h"
-#include "fakeinstrument.h"
-#include "link/udpsocket.h"
+#include "../common/benchscreen.h"
+
 #include "screens/phase/ovkformphase.h"
 #include "screens/phase/ovkframephase.h"
 #include "screens/phase/phaseplot.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QImage>
-#include <QTest>
-#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 
 namespace {
 
-ovkFormMain* mainWindow = nullptr;
+using namespace benchscreen;
 
 // An ellipse of `pairs` points, its tilt varied by `step`.
 QByteArray figure(int pairs, int step) {
@@ -32,10 +27,6 @@ QByteArray figure(int pairs, int step) {
         out += char(int(std::lround(90 * std::sin(t + 0.1 * step))));
     }
     return out;
-}
-
-void feed(const QByteArray& frame) {
-    udpSocket->parseFrames(reinterpret_cast<const unsigned char*>(frame.constData()), int(frame.size()));
 }
 
 void BM_PhaseFigureToPaint(benchmark::State& state) {
@@ -71,18 +62,5 @@ BENCHMARK(BM_PhaseFigureToPaint)->Arg(400)->Arg(25600);
 BENCHMARK(BM_PhasePairsToPixels);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "default.debug=false");
-    QApplication app(argc, argv);
-    ovkFormMain window(LinkConfig::loopback(FakeInstrument::freeUdpPort(), FakeInstrument::freeUdpPort()));
-    mainWindow = &window;
-    window.show();
-    feed(FakeInstrument::frame(0, 0)); // link up
-    if (auto* key = window.findChild<QAbstractButton*>("pushButtonPhase"))
-        key->click();                  // the user asks for the phase screen
-    feed(FakeInstrument::frame(6, 2)); // the instrument enters it
-    QTest::qWait(200);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchscreen::run(argc, argv, "pushButtonPhase", 6, QList<QByteArray>{});
 }

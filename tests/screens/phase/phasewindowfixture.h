@@ -3,21 +3,12 @@
 // the window created, initialised and opened the way the opener does it, in a working folder
 // of its own with a fresh "Param/Phase_Setup.ini", and the fake instrument on loopback.
 
-#include "../common/linkprobe.h"
-#include "../common/windownotices.h"
+#include "../measure/measurefixture.h"
 
 #include "generator/ovkformsg.h"
 #include "screens/phase/ovkformphase.h"
 #include "screens/phase/ovkformphasesetup.h"
 #include "screens/phase/ovkframephase.h"
-#include "settings/inifile.h"
-#include "settings/settingsdefaults.h"
-#include "widgets/sharedstyles.h"
-
-#include <QDir>
-#include <QFile>
-#include <QPushButton>
-#include <QTemporaryDir>
 
 // What the opener hands the window, as the main window kept it from packets 6, 9, 23 and 40.
 struct PhaseOpening {
@@ -27,30 +18,11 @@ struct PhaseOpening {
     int sg[5] = {1, 1, 0, 34, 2};
 };
 
-struct PhaseFixture {
+struct PhaseFixture : MeasureFixture<ovkFormPhase> {
     PhaseFixture() : PhaseFixture(PhaseOpening{}) {}
-    explicit PhaseFixture(const PhaseOpening& opening) {
-        initSharedResources();
-        oldCwd = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        QDir().mkpath(QStringLiteral("Param"));
-        writeFactoryDefaults(SettingsFile::Phase, dir.path());
-        main.resize(480, 272);
-        main.move(100, 50);
-        for (QPushButton** b :
-             {&topBar.ch1, &topBar.ch2, &topBar.cal, &topBar.time, &topBar.battery, &topBar.ret})
-            *b = new QPushButton(&main);
-        w = new ovkFormPhase(&main, {}, topBar);
-        w->setWindowCallback(&Notices::record);
-        w->initialize();
-        main.show();
+    explicit PhaseFixture(const PhaseOpening& opening) : MeasureFixture(SettingsFile::Phase) {
         open(opening);
-        probe.take();
-        Notices::list.clear();
-    }
-    ~PhaseFixture() {
-        delete w;
-        QDir::setCurrent(oldCwd);
+        forgetOpening();
     }
 
     // The opener's steps 3 to 5.
@@ -64,27 +36,6 @@ struct PhaseFixture {
         w->show();
     }
 
-    QString path() const { return settingsFilePath(SettingsFile::Phase, dir.path()); }
-    QByteArray fileBytes() const {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // What the file holds now under "[section]" key.
-    int fileKey(const char* section, const char* key) const {
-        IniFile ini(path().toLocal8Bit().constData());
-        return ini.getInt(section, key, -999);
-    }
-
-    const Ui_FormPhase& ui() const { return w->form(); }
     ovkFramePhase* plot() const { return w->phasePlot(); }
     ovkFormPhaseSetup* setup() const { return w->setupForm(); }
-    // One tick of the window's refresh timer.
-    void tick() { w->paint(); }
-
-    QTemporaryDir dir;
-    QString oldCwd;
-    QWidget main;
-    TopBarWidgets topBar;
-    LinkProbe probe;
-    ovkFormPhase* w = nullptr;
 };

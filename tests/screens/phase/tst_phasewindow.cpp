@@ -490,6 +490,14 @@ class TstPhaseWindow : public QObject {
         QCOMPARE(last->runState, 0);
         QCOMPARE(last->sgStatus, 1);
     }
+
+    // The dialogs and the strip go before the settings store they hold.
+    void closingWithDialogsOpenFreesThemFirst() {
+        auto* f = new PhaseFixture;
+        f->ui().pushButtonSG->click();
+        f->ui().pushButtonSet->click();
+        delete f;
+    }
 };
 
 QTEST_MAIN(TstPhaseWindow)

@@ -3,21 +3,12 @@
 // keys, the window created, initialised and opened the way the opener does it, in a working
 // folder of its own with a fresh "Param/Polarity_Setup.ini", and the fake instrument on loopback.
 
-#include "../common/linkprobe.h"
-#include "../common/windownotices.h"
+#include "../measure/measurefixture.h"
 
 #include "generator/ovkformsg.h"
 #include "screens/polarity/ovkformpolarity.h"
 #include "screens/polarity/ovkformpolaritysetup.h"
 #include "screens/polarity/ovkframepolarity.h"
-#include "settings/inifile.h"
-#include "settings/settingsdefaults.h"
-#include "widgets/sharedstyles.h"
-
-#include <QDir>
-#include <QFile>
-#include <QPushButton>
-#include <QTemporaryDir>
 
 // What the opener hands the window, as the main window kept it from packets 6, 8, 9 and 40.
 struct PolarityOpening {
@@ -29,30 +20,11 @@ struct PolarityOpening {
     const char* rangeText = "+10 dBu";
 };
 
-struct PolarityFixture {
+struct PolarityFixture : MeasureFixture<ovkFormPolarity> {
     PolarityFixture() : PolarityFixture(PolarityOpening{}) {}
-    explicit PolarityFixture(const PolarityOpening& opening) {
-        initSharedResources();
-        oldCwd = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        QDir().mkpath(QStringLiteral("Param"));
-        writeFactoryDefaults(SettingsFile::Polarity, dir.path());
-        main.resize(480, 272);
-        main.move(100, 50);
-        for (QPushButton** b :
-             {&topBar.ch1, &topBar.ch2, &topBar.cal, &topBar.time, &topBar.battery, &topBar.ret})
-            *b = new QPushButton(&main);
-        w = new ovkFormPolarity(&main, {}, topBar);
-        w->setWindowCallback(&Notices::record);
-        w->initialize();
-        main.show();
+    explicit PolarityFixture(const PolarityOpening& opening) : MeasureFixture(SettingsFile::Polarity) {
         open(opening);
-        probe.take();
-        Notices::list.clear();
-    }
-    ~PolarityFixture() {
-        delete w;
-        QDir::setCurrent(oldCwd);
+        forgetOpening();
     }
 
     // The opener's steps: the kept values, activation, enterScreen.
@@ -73,15 +45,6 @@ struct PolarityFixture {
         w->leaveScreen();
     }
 
-    QString path() const { return settingsFilePath(SettingsFile::Polarity, dir.path()); }
-    QByteArray fileBytes() const {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    int fileKey(const char* section, const char* key) const {
-        IniFile ini(path().toLocal8Bit().constData());
-        return ini.getInt(section, key, -999);
-    }
     void setFileKeys(const char* section, std::initializer_list<std::pair<const char*, int>> keys) const {
         IniFile ini(path().toLocal8Bit().constData());
         for (const auto& [key, value] : keys)
@@ -89,15 +52,6 @@ struct PolarityFixture {
         ini.save();
     }
 
-    const Ui_FormPolarity& ui() const { return w->form(); }
     ovkFramePolarity* panel(int channel) const { return w->panel(channel); }
     ovkFormPolaritySetup* setup() const { return w->setupForm(); }
-    void tick() { w->paint(); }
-
-    QTemporaryDir dir;
-    QString oldCwd;
-    QWidget main;
-    TopBarWidgets topBar;
-    LinkProbe probe;
-    ovkFormPolarity* w = nullptr;
 };

@@ -489,6 +489,14 @@ class TstPolarityWindow : public QObject {
         QCOMPARE(u.labelCh2Freq->text(), QStringLiteral("1000.0"));
         QCOMPARE(u.labelCh1Unit->text(), QStringLiteral("dB SPL"));
     }
+
+    // The dialogs and the strip go before the settings store they hold.
+    void closingWithDialogsOpenFreesThemFirst() {
+        auto* f = new PolarityFixture;
+        f->ui().pushButtonSG->click();
+        f->ui().pushButtonSet->click();
+        delete f;
+    }
 };
 
 QTEST_MAIN(TstPolarityWindow)

@@ -2,33 +2,24 @@
 // dispatch to a finished paint of the channel-1 graph into an offscreen image; and the mapping
 // of one trace alone.
 
-#include "app/ovkformmain.h"
-#include "fakeinstrument.h"
-#include "link/udpsocket.h"
+#include "../common/benchscreen.h"
+
 #include "screens/scope/ovkformscope.h"
 #include "screens/scope/ovkframescope.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QImage>
-#include <QTest>
-#include <benchmark/benchmark.h>
 
 #include <cmath>
 
 namespace {
 
-ovkFormMain* mainWindow = nullptr;
+using namespace benchscreen;
 
 QByteArray trace(double phase) {
     QByteArray b;
     for (int i = 0; i < kScopeTraceBytes; ++i)
         b += char(55 + int(std::lround(40 * std::sin(phase + i * 0.06))));
     return b;
-}
-
-void feed(const QByteArray& frame) {
-    udpSocket->parseFrames(reinterpret_cast<const unsigned char*>(frame.constData()), int(frame.size()));
 }
 
 void BM_ScopeTracesToPaint(benchmark::State& state) {
@@ -69,20 +60,8 @@ BENCHMARK(BM_ScopeTracesToPaint);
 BENCHMARK(BM_ScopeTraceMapping);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "default.debug=false");
-    QApplication app(argc, argv);
-    ovkFormMain window(LinkConfig::loopback(FakeInstrument::freeUdpPort(), FakeInstrument::freeUdpPort()));
-    mainWindow = &window;
-    window.show();
-    feed(FakeInstrument::frame(0, 0)); // link up
-    if (auto* key = window.findChild<QAbstractButton*>("pushButtonScope"))
-        key->click(); // the user asks for the Scope
-    feed(FakeInstrument::frame(
-        7, 8, FakeInstrument::le32({0, 2}) + QByteArray("\1\1") + FakeInstrument::le32({0, 0})));
-    feed(FakeInstrument::frame(7, 2)); // the instrument enters it
-    QTest::qWait(200);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchscreen::run(
+        argc, argv, "pushButtonScope", 7,
+        {FakeInstrument::frame(
+            7, 8, FakeInstrument::le32({0, 2}) + QByteArray("\1\1") + FakeInstrument::le32({0, 0}))});
 }

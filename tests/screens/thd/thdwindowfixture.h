@@ -3,21 +3,12 @@
 // the window created, initialised and opened the way the opener does it, in a working folder
 // of its own with a fresh "Param/Thd_Setup.ini", and the fake instrument on loopback.
 
-#include "../common/linkprobe.h"
-#include "../common/windownotices.h"
+#include "../measure/measurefixture.h"
 
 #include "generator/ovkformsg.h"
 #include "screens/thd/ovkformthd.h"
 #include "screens/thd/ovkformthdsetup.h"
 #include "screens/thd/ovkframethd.h"
-#include "settings/inifile.h"
-#include "settings/settingsdefaults.h"
-#include "widgets/sharedstyles.h"
-
-#include <QDir>
-#include <QFile>
-#include <QPushButton>
-#include <QTemporaryDir>
 
 // What the opener hands the window, as the main window kept it from packets 8, 9 and 33.
 struct ThdOpening {
@@ -28,30 +19,11 @@ struct ThdOpening {
     bool open = true; // false: created and initialised only, never opened
 };
 
-struct ThdFixture {
+struct ThdFixture : MeasureFixture<ovkFormThd> {
     ThdFixture() : ThdFixture(ThdOpening{}) {}
-    explicit ThdFixture(const ThdOpening& opening) {
-        initSharedResources();
-        oldCwd = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        QDir().mkpath(QStringLiteral("Param"));
-        writeFactoryDefaults(SettingsFile::Thd, dir.path());
-        main.resize(480, 272);
-        main.move(100, 50);
-        for (QPushButton** b :
-             {&topBar.ch1, &topBar.ch2, &topBar.cal, &topBar.time, &topBar.battery, &topBar.ret})
-            *b = new QPushButton(&main);
-        w = new ovkFormThd(&main, {}, topBar);
-        w->setWindowCallback(&Notices::record);
-        w->initialize();
-        main.show();
+    explicit ThdFixture(const ThdOpening& opening) : MeasureFixture(SettingsFile::Thd) {
         if (opening.open) open(opening);
-        probe.take();
-        Notices::list.clear();
-    }
-    ~ThdFixture() {
-        delete w;
-        QDir::setCurrent(oldCwd);
+        forgetOpening();
     }
 
     // The opener's steps 3 to 11.
@@ -64,26 +36,6 @@ struct ThdFixture {
         w->show();
     }
 
-    QString path() const { return settingsFilePath(SettingsFile::Thd, dir.path()); }
-    QByteArray fileBytes() const {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    int fileKey(const char* section, const char* key) const {
-        IniFile ini(path().toLocal8Bit().constData());
-        return ini.getInt(section, key, -999);
-    }
-
-    const Ui_FormThd& ui() const { return w->form(); }
     ovkFrameThd* readout(int channel) const { return w->readout(channel); }
     ovkFormThdSetup* setup() const { return w->setupForm(); }
-    // One tick of the window's refresh timer.
-    void tick() { w->paint(); }
-
-    QTemporaryDir dir;
-    QString oldCwd;
-    QWidget main;
-    TopBarWidgets topBar;
-    LinkProbe probe;
-    ovkFormThd* w = nullptr;
 };
