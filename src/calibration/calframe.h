@@ -23,7 +23,6 @@ class CalFrameBase : public QWidget {
     void setHold(int on) { hold = on; }
     int holdValue() const { return hold; }
     void resetLevel() { level = kNoLevel; }
-    double levelValue() const { return level; }
     int channelNumber() const { return channel; }
     // Keeps the state; 1 or 2 shows the clip indicator (again), anything else nothing more.
     void setClipIndicator(int state);
@@ -31,7 +30,6 @@ class CalFrameBase : public QWidget {
     FormClip* clipIndicator() const { return clip; }
     // Keeps the placement; a height above 227 (one channel alone) puts the body 50 lower.
     void setFrameRect(int x, int y, int width, int height);
-    QRect barOrigin() const { return QRect(x, y, width, height); }
 
     // The values the hooks work on; the window owns the store.
     void setStore(CalibrationStore* values) { store = values; }

@@ -103,18 +103,13 @@ class CalWindow : public ModeWindow {
     void setFrameBuffer(short* pixels, int device, int stride, int size);
 
     // ---- read-outs ----
-    CalFrameBase* frameOf(int channel) const { return frames[channel == 1 ? 0 : 1]; }
-    // The offset shown for a channel, in hundredths.
-    int offsetHundredths(int channel) const { return offsets[channel == 1 ? 0 : 1]; }
     const CalibrationStore& values() const { return *store; }
     ovkFormSG* generatorPanel() const { return sgDialog; }
     // The save question while it runs, else nullptr.
     ovkFrameCalSave* savePromptWidget() const { return savePrompt; }
     bool isTimerActive() const { return refreshTimer.isActive(); }
-    int waveformValue() const { return waveform; }
     int sgStatusValue() const { return sgStatus; }
     int frequencyIndex() const { return freqIndex; }
-    int levelIndexValue() const { return levelIndex; }
     IniFile* settingsStore() const { return ini; }
 
   public slots:

@@ -29,10 +29,7 @@ class ovkFrameCalFactory : public CalFrameBase {
     int micRangeIndex() const { return micRange; }
     int lineRangeIndex() const { return lineRange; }
     void setSGWaveform(int waveform) { sgWaveform = waveform; }
-    int sgWaveformValue() const { return sgWaveform; }
     void setSGFrequency(int index);
-    double rangeMaxValue() const { return rangeMax; }
-    double rangeMinValue() const { return rangeMin; }
 
     // The hooks of the factory table: the value of the key that (range, frequency) names for
     // this frame's kind, channel and waveform; *out keeps its value where they name none.
