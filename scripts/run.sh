@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the control panel.
-# Settings files live in Param/ under the working directory, so it starts in the repo root.
+# Installs what is missing, builds and starts the control panel in a working folder of its own.
+# The program keeps its settings (Param/), quick memories (mem/), saved results and F1 pictures
+# in its working directory and never creates Param/ itself, so the folder and Param/ are made
+# here when missing; files already there are left as they are, and the program's start-up then
+# writes whichever settings files are missing or incomplete.
+# The folder: $KMO8_PANEL_HOME, else $XDG_DATA_HOME/kmo8-panel, else ~/.local/share/kmo8-panel.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-bash scripts/build.sh
-exec ./build/kmo8-panel "$@"
+repo=$(cd "$(dirname "$0")/.." && pwd)
+bash "$repo/scripts/install-deps.sh"
+bash "$repo/scripts/build.sh"
+home=${KMO8_PANEL_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/kmo8-panel}
+mkdir -p "$home/Param"
+cd "$home"
+exec "$repo/build/kmo8-panel" "$@"
