@@ -1,6 +1,6 @@
 // The RT60 window against the fake instrument: the measurement state machine as the packets
 // drive it, the decay curves drawn, the time-scale and Y-range keys, the setup dialog and its
-// poll, the channel layouts and regions, the clip indicator and leaving the screen.
+// poll, the channel layouts and regions, the clip indicator, leaving the screen and the idle save.
 
 #include "rt60windowfixture.h"
 
