@@ -209,7 +209,7 @@ void ovkFormMain::updateClock() {
 }
 
 void ovkFormMain::autoPowerSave() {
-    leaveCurrentScreen();
+    if (ModeWindow* w = windowAt(activeWindowIndex)) w->idleSave();
 }
 
 void ovkFormMain::clearClipIndicator() {
@@ -412,10 +412,6 @@ void ovkFormMain::switchMode(int* current, int next) {
     if (ModeWindow* old = windowAt(*current)) old->setActive(false);
     if (ModeWindow* w = windowAt(next)) w->setActive(true);
     *current = next;
-}
-
-void ovkFormMain::leaveCurrentScreen() {
-    if (ModeWindow* w = windowAt(activeWindowIndex)) w->leaveScreen();
 }
 
 void ovkFormMain::showClockText() {

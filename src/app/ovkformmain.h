@@ -68,7 +68,6 @@ class ovkFormMain : public QWidget, public Ui_FormMain {
 
     // ---- navigation ----
     void switchMode(int* current, int next);
-    void leaveCurrentScreen();
     void showClockText();
     void initRuntimeState();
     void setCalButtonBackground();

@@ -29,6 +29,7 @@ class FakeWindow : public ModeWindow {
 
     void setActive(bool active) override { calls << QStringLiteral("setActive(%1)").arg(active ? 1 : 0); }
     void leaveScreen() override { calls << QStringLiteral("leaveScreen"); }
+    void idleSave() override { calls << QStringLiteral("idleSave"); }
     int goBack() override {
         calls << QStringLiteral("goBack");
         return goBackResults.isEmpty() ? -1 : goBackResults.takeFirst();
@@ -555,7 +556,8 @@ class TstOvkFormMain : public QObject {
         FakeWindow* win = r.install(WindowRta);
         r.w->openWindow(WindowRta);
         win->calls.clear();
-        const auto saves = [win] { return win->calls.count(QStringLiteral("leaveScreen")); };
+        // The idle save, never the leave of Return: the window stays shown.
+        const auto saves = [win] { return win->calls.count(QStringLiteral("idleSave")); };
 
         if (interval == 0) {
             r.ticks(40000, &ovkFormMain::serviceTick);
@@ -580,6 +582,8 @@ class TstOvkFormMain : public QObject {
         QCOMPARE(saves(), 2);
         r.w->serviceTick();
         QCOMPARE(saves(), 3);
+        QVERIFY(!win->calls.contains(QStringLiteral("leaveScreen")));
+        QCOMPARE(r.w->stackedWidget_2->currentWidget(), win);
     }
 
     void clipStateReachesOnlyTheShownWindowAndTheTickClearsIt() {

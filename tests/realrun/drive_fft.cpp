@@ -1,5 +1,6 @@
 // The FFT screen of the real program: entered from the menu and by the instrument (16, 2),
-// both channels' spectra streamed, the range and page keys, the subtract/sum view and back,
+// both channels' spectra streamed (a caption with markup shown as text), both channels hidden
+// with their graphs still drawing, the range and page keys, the subtract/sum view and back,
 // the setup dialog opened and closed, the quick memories (packet 38 marking them, MemUp, MemDown
 // and Mem with their commands, files and overwrite question), the File key with its list, the
 // memory dialog's storage, operation and name commands, a SAVE, a LOAD shown until Return and a
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -27,10 +29,13 @@ namespace {
 
 const QPoint kFftButton(146, 68);
 const QPoint kReturn(341, 11);
+const QPoint kCh1Key(385, 11), kCh2Key(447, 11);
 const QPoint kSetup(384, 107), kSubSum(446, 127), kRangeDown(364, 147), kPage2(325, 144);
 const QPoint kSetupClose(320, 194);
 const QRect kSetupTitle(60, 66, 60, 6); // left of the dialog's title text
 const QRect kCh1Graph(27, 24, 320, 112), kCh2Graph(27, 150, 320, 112), kTallGraph(27, 24, 320, 228);
+const QRect kCh2Caption(27, 150, 320, 20); // the caption's row at the top of channel 2's graph
+const char* const kCh2Text = "-25.0dB / 3000.0Hz";
 
 // A spectrum of 320 columns: a noise floor and a few peaks, `scale` pixels at the highest.
 QByteArray spectrum(int phase, int scale, const char* caption) {
@@ -71,6 +76,20 @@ QRect fftKeyOnWindow(const char* name) {
     return w ? QRect(origin + w->mapTo(&form, QPoint(0, 0)), w->size()) : QRect();
 }
 
+// The width of the yellow text in `area`: from its leftmost to its rightmost yellow column.
+int yellowWidth(const QImage& image, const QRect& area) {
+    int left = area.right() + 1, right = area.left() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 200 && c.blue() < 80) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    return right >= left ? right - left + 1 : 0;
+}
+
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -91,10 +110,10 @@ class DriveFft : public QObject {
 
     FakeInstrument* inst = nullptr;
 
-    void stream(int packets) {
+    void stream(int packets, int ch1Scale = 100, const char* ch2Caption = kCh2Text) {
         for (int i = 0; i < packets; ++i) {
-            inst->sendPacket(2, 4, spectrum(i, 100, "-12.3dB / 1000.0Hz"));
-            inst->sendPacket(2, 5, spectrum(i + 5, 70, "<b>-25.0dB</b>"));
+            inst->sendPacket(2, 4, spectrum(i, ch1Scale, "-12.3dB / 1000.0Hz"));
+            inst->sendPacket(2, 5, spectrum(i + 5, 70, ch2Caption));
             if (i % 10 == 0) inst->sendPacket(2, 7, readouts());
             QTest::qWait(10);
         }
@@ -247,6 +266,31 @@ class DriveFft : public QObject {
         normal.save(QDir::current().filePath("realrun-fft-normal.png"));
         QVERIFY2(greenPixels(normal, kCh1Graph) > 800, "channel-1 spectrum");
         QVERIFY2(greenPixels(normal, kCh2Graph) > 800, "channel-2 spectrum");
+
+        // A caption is the instrument's text, shown as it stands: with markup in it, the tags
+        // are shown too and the caption runs about twice as wide as the text between them.
+        stream(20, 100, "-25.0dB");
+        const int bare = yellowWidth(Xdo::grab(win), kCh2Caption);
+        stream(20, 100, "<b>-25.0dB</b>");
+        const QImage marked = Xdo::grab(win);
+        marked.save(QDir::current().filePath("realrun-fft-markup.png"));
+        QVERIFY2(bare > 20 && yellowWidth(marked, kCh2Caption) > bare * 3 / 2, "the tags are shown as text");
+
+        // Both channels hidden: the two frames stay and both graphs keep drawing.
+        QVERIFY(clickAndSee(win, kCh1Key, 0, 2));
+        QVERIFY(clickAndSee(win, kCh2Key, 0, 3));
+        stream(30);
+        const QImage hidden = Xdo::grab(win);
+        hidden.save(QDir::current().filePath("realrun-fft-hidden.png"));
+        QVERIFY2(greenPixels(hidden, kCh1Graph) > 800, "channel 1 drawn with both channels hidden");
+        QVERIFY2(greenPixels(hidden, kCh2Graph) > 800, "channel 2 drawn with both channels hidden");
+        stream(30, 40);
+        QVERIFY2(dialogkeys::difference(Xdo::grab(win), hidden, kCh1Graph) > 0.01,
+                 "channel 1 follows its packets with both channels hidden");
+        QVERIFY(clickAndSee(win, kCh1Key, 0, 2));
+        QVERIFY(clickAndSee(win, kCh2Key, 0, 3));
+        stream(30);
+        QVERIFY2(greenPixels(Xdo::grab(win), kCh2Graph) > 800, "both channels back");
 
         // A narrower range and the second page: each key sends its command at once.
         QVERIFY(clickAndSee(win, kRangeDown, 2, 21));

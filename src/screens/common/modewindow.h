@@ -30,6 +30,8 @@ class ModeWindow : public QWidget {
     virtual void setActive(bool active) = 0;
     // Store the screen's keys, switch the generator off, save the settings file, stop running.
     virtual void leaveScreen() = 0;
+    // The main window's idle auto-save: the leaving steps while the screen stays shown.
+    virtual void idleSave() { leaveScreen(); }
     // Unwind one level (sub-view, shown stored file); -1 when nothing is left to unwind.
     virtual int goBack() = 0;
     // 1 when that channel's graph is shown; any channel but 1 means channel 2.

@@ -22,7 +22,7 @@ void SpectrumChannelLayout::showChannel(int channel, bool shown) {
                        first ? ui.frameCh1Y : ui.frameCh2Y})
         w->setVisible(shown);
     SpectrumGraph* graph = graphs[channel - 1];
-    graph->graphWidget()->setVisible(shown);
+    if (hideGraphs) graph->graphWidget()->setVisible(shown);
     graph->setActive(shown);
 }
 
@@ -34,7 +34,7 @@ void SpectrumChannelLayout::layOut(bool ch1Shown, bool ch2Shown) {
 }
 
 void SpectrumChannelLayout::layOutBoth() {
-    // Both shown, or neither: the two-graph frame stays, empty when both are hidden.
+    // Both shown, or neither: the two-graph frame stays.
     for (SpectrumGraph* graph : graphs) {
         graph->setPlotArea(2, 0, sharedWidth, kSharedHeight);
         graph->graphWidget()->setGeometry(0, 0, sharedWidth, kSharedHeight);

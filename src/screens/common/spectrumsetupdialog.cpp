@@ -72,9 +72,12 @@ void SpectrumSetupDialog::selectValue(int setting, int value) {
 void SpectrumSetupDialog::loadValues(const SetupValues& values) {
     loaded = values;
     selectValue(table.inputSource, values[table.inputSource]);
-    fillUnits(combos[table.inputSource]->currentIndex());
+    const int source = combos[table.inputSource]->currentIndex();
+    fillUnits(source);
+    // An input source of one unit (Mic in: dB SPL) shows it whatever unit the window held.
+    const bool oneUnit = unitsFor(source).count == 1;
     for (int s = 0; s < kSetupSettingCount; ++s)
-        if (s != table.inputSource) selectValue(s, values[s]);
+        if (s != table.inputSource && !(s == table.unit && oneUnit)) selectValue(s, values[s]);
 }
 
 void SpectrumSetupDialog::loadValues(int v0, int v1, int v2, int v3, int v4, int v5, int v6, int v7) {

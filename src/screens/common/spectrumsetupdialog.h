@@ -20,7 +20,7 @@ class SpectrumSetupDialog : public ScreenDialog {
     SpectrumSetupDialog(QWidget* parent, const SetupTable& table);
 
     // Shows the values. A value without a row (outside its list, or dB SPL with Line in)
-    // leaves its list without a selection.
+    // leaves its list without a selection; with Mic in the Unit list shows dB SPL, its one row.
     void loadValues(const SetupValues& values);
     void loadValues(int v0, int v1, int v2, int v3, int v4, int v5, int v6, int v7);
     // The lists' choices; a list without a selection gives the value it was loaded with.

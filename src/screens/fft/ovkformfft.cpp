@@ -79,7 +79,8 @@ ovkFormFft::ovkFormFft(QWidget* parent, Qt::WindowFlags flags, const TopBarWidge
     subSumGraph = new ovkFrameFftSubSum(ui.widgetCh3, "", {}, 1, 2, 0, kSharedGraphWidth, 228);
     attachGraphs(ch1Graph, ch2Graph,
                  std::make_unique<SpectrumChannelLayout>(ChannelLayoutWidgets::of(ui), axisKeys(), ch1Graph,
-                                                         ch2Graph, kSharedGraphWidth),
+                                                         ch2Graph, kSharedGraphWidth,
+                                                         SpectrumChannelLayout::HiddenGraph::LeaveToFrame),
                  subSumGraph, ui.pushButtonOp, ui.widgetCh1, ui.widgetCh2, new QTimer(this));
     iniFile = std::make_unique<IniFile>(kSettingsPath);
 
@@ -265,7 +266,8 @@ int ovkFormFft::goBack() {
 }
 
 int ovkFormFft::isAnyDialogVisible() {
-    return setupDialog->isVisible() || sgDialog->isVisible() || memoryRoad->isDialogVisible() ? 1 : 0;
+    // The overwrite question is not counted: the main window's clip-clearing tick goes on.
+    return setupDialog->isVisible() || sgDialog->isVisible() || memoryRoad->isFileDialogVisible() ? 1 : 0;
 }
 
 int ovkFormFft::reloadSettings() {

@@ -165,6 +165,19 @@ void ovkFormRt60::setActive(bool on) {
 }
 
 void ovkFormRt60::leaveScreen() {
+    saveOnLeaving();
+    // Nothing is drawn that a SAVE would not write.
+    for (ovkFrameRt60* g : {graphCh1, graphCh2}) {
+        g->clearCurveData();
+        g->clearCurveLines();
+    }
+}
+
+void ovkFormRt60::idleSave() {
+    saveOnLeaving();
+}
+
+void ovkFormRt60::saveOnLeaving() {
     // The live view's values, also while a stored result hides it: the settings file keeps the
     // screen's own settings, never those of a result that happens to be shown.
     const Rt60Result live = fileRoad->liveValues();
@@ -186,11 +199,6 @@ void ovkFormRt60::leaveScreen() {
     if (iniFile->save() != 1) qDebug("RT60: %s not written", kSettingsPath);
     setRunning(false);
     reportRunState(running, strip->status());
-    // Nothing is drawn that a SAVE would not write.
-    for (ovkFrameRt60* g : {graphCh1, graphCh2}) {
-        g->clearCurveData();
-        g->clearCurveLines();
-    }
 }
 
 int ovkFormRt60::goBack() {

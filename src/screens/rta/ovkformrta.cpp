@@ -93,7 +93,8 @@ ovkFormRta::ovkFormRta(QWidget* parent, Qt::WindowFlags flags, const TopBarWidge
     memoryRoad = new RtaMemories(*this);
     attachGraphs(ch1Graph, ch2Graph,
                  std::make_unique<SpectrumChannelLayout>(ChannelLayoutWidgets::of(ui), axisKeys.columns(),
-                                                         ch1Graph, ch2Graph, 320),
+                                                         ch1Graph, ch2Graph, 320,
+                                                         SpectrumChannelLayout::HiddenGraph::Hide),
                  subSumGraph, ui.pushButtonOp, ui.widgetCh1, ui.widgetCh2, new QTimer(this));
     attachStrip(new GeneratorStrip(this, kRtaStripConfig,
                                    {ui.pushButtonSG, ui.pushButtonMute, ui.pushButtonSGdBUp,

@@ -199,7 +199,8 @@ class TstFftMemories : public QObject {
         QVERIFY(prompt && prompt->isVisible());
         QCOMPARE(prompt->message(), QStringLiteral("Overwritting Memory3 ?"));
         QVERIFY(!f.w->channelGraph(1)->isActive());
-        QVERIFY(f.w->isAnyDialogVisible());
+        // The question is no dialog for the main window: its clip-clearing tick goes on.
+        QCOMPARE(f.w->isAnyDialogVisible(), 0);
         QCOMPARE(commandsOf(f.probe.take()), QList<Cmd>{cmd(2, 26)}); // nothing more before the answer
 
         // The instrument moves the number meanwhile: the answer is still about memory 3.

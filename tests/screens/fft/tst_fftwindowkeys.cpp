@@ -342,16 +342,39 @@ class TstFftWindowKeys : public QObject {
         QCOMPARE(Notices::regions(), (QList<int>{5, 5}));
     }
 
-    void bothChannelsHiddenKeepTheEmptyFrames() {
+    // With neither channel shown both graphs stay in their frames and keep drawing (the RTA
+    // screen hides its graphs there); only their active flags follow the keys.
+    void bothChannelsHiddenKeepDrawing_data() {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("opened with neither") << false;
+        QTest::newRow("Ch1 and Ch2 keys") << true;
+    }
+    void bothChannelsHiddenKeepDrawing() {
+        QFETCH(bool, byKeys);
         FftOpenerState s;
-        s.ch1 = s.ch2 = false;
+        s.ch1 = s.ch2 = byKeys; // the keys hide both after opening
         FftFixture f(s);
+        if (byKeys) {
+            f.w->toggleCh1();
+            f.w->toggleCh2();
+        }
         QVERIFY(!f.w->isChannelEnabled(1));
         QVERIFY(!f.w->isChannelEnabled(2));
         QVERIFY(f.ui().widgetCh1->isVisible());
         QVERIFY(f.ui().widgetCh2->isVisible());
+        QVERIFY(f.w->channelGraph(1)->isVisible());
+        QVERIFY(f.w->channelGraph(2)->isVisible());
         QCOMPARE(f.w->channelGraph(2)->geometry(), QRect(0, 0, 322, 112));
         QCOMPARE(regionRects[4][3], 123); // the regions of both channels
+        f.columnsPacket(1, 30, "-3.0dB");
+        QCOMPARE(f.w->channelGraph(1)->column(7).top, 82);
+        f.columnsPacket(2, 50, "-5.0dB");
+        QCOMPARE(f.w->channelGraph(2)->column(7).top, 62);
+        // Channel 1 back: laid out alone, channel 2's graph goes with its frame.
+        f.w->toggleCh1();
+        QVERIFY(f.w->channelGraph(1)->isVisible());
+        QVERIFY(!f.w->channelGraph(2)->isVisible());
+        QVERIFY(f.w->channelGraph(1)->isActive());
     }
 
     void clipIndicatorFollowsRunStateAndRepeats() {

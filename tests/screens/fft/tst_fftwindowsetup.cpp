@@ -117,6 +117,24 @@ class TstFftWindowSetup : public QObject {
         QCOMPARE(f.ui().pushButtonCh1YUnit->text(), QStringLiteral("dBS"));
     }
 
+    // Mic in offers dB SPL alone: the dialog opens on it whatever Unit the window held, and Ok
+    // sends Unit 0 (settings and result files check each value on its own, so Mic in with Volt
+    // can reach the window).
+    void micInOpensOnDbSplWhateverTheWindowsUnit() {
+        FftOpenerState s;
+        s.settings[FftInputSource] = 0;
+        s.settings[FftUnit] = 3;
+        FftFixture f(s);
+        f.ui().pushButtonSet->click();
+        ovkFormFftSetup* d = f.w->setupDialogView();
+        QCOMPARE(itemsOf(d->comboBoxUnit), QStringList{"dB SPL"});
+        QCOMPARE(d->comboBoxUnit->currentIndex(), 0);
+        QTest::mouseClick(d->pushButtonOk, Qt::LeftButton);
+        f.tick();
+        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(2, 6, le32({0, 0, 0, 1, 0, 0, 0, 0}))}));
+        QCOMPARE(f.w->setupValues()[FftUnit], 0);
+    }
+
     // A list without a selection keeps the window's value: every value sent is in range.
     void aListWithoutSelectionKeepsTheWindowsValue() {
         FftOpenerState s;

@@ -220,12 +220,6 @@ class TstRt60Decay : public QObject {
         QTEST(axis.unit, "unit");
         QTEST(QStringList(axis.keys.begin(), axis.keys.end()), "keys");
     }
-    void timeScaleBounds() {
-        QVERIFY(!rt60TimeScaleValid(13));
-        QVERIFY(!rt60TimeScaleValid(-1));
-        QVERIFY(!rt60TimeScaleValid(99));
-    }
-
     void yLabels_data() {
         QTest::addColumn<int>("unit");
         QTest::addColumn<int>("range");

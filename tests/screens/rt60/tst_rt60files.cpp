@@ -445,13 +445,15 @@ class TstRt60Files : public QObject {
         QVERIFY(writeRt60ResultFile(QStringLiteral("hall"), storedResult()) == Rt60WriteResult::Written);
         loadListed(f, QStringLiteral("hall"));
         QCOMPARE(f.w->shownView(), 1);
+        const int drawn = f.graph(1)->drawnLines();
+        QVERIFY(drawn > 0);
 
-        f.w->leaveScreen(); // the main window's idle save
+        f.w->idleSave();
         const QByteArray file = readBytes(QStringLiteral("Param/Rt60_Setup.ini"));
         QVERIFY2(file.startsWith("[Setup]\nInputSource=0\nUnit=0\nFilterMode=4\nFilterFreq=5\nTrigger=0\n"
                                  "[Rt60]\nTimeScale=3\nMicRange=2\nLineRange=0\n"),
                  file.constData());
-        QCOMPARE(f.graph(1)->drawnLines(), 0); // nothing drawn that a SAVE would not write
+        QCOMPARE(f.graph(1)->drawnLines(), drawn); // the result shown stays shown
 
         f.open(liveState());
         QCOMPARE(f.w->shownView(), 0);

@@ -1,6 +1,6 @@
 // The RT60 window against the fake instrument: the measurement state machine as the packets
 // drive it, the decay curves drawn, the time-scale and Y-range keys, the setup dialog and its
-// poll, the channel layouts and regions, the clip indicator and leaving the screen.
+// poll, the channel layouts and regions, the clip indicator, leaving the screen and the idle save.
 
 #include "rt60windowfixture.h"
 
@@ -226,6 +226,29 @@ class TstRt60Window : public QObject {
         QFETCH(int, code);
         QCOMPARE(commandsOf(f.probe.take()), QList<Cmd>{cmd(3, code)});
         QCOMPARE(Notices::regions(), QList<int>{3});
+    }
+
+    // A time scale from the opener outside the thirteen leaves the scale, the graphs and the
+    // axis as they were; the last one, 12, is taken.
+    void timeScaleFromTheOpener_data() {
+        QTest::addColumn<int>("reported");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("lastKey");
+        QTest::newRow("12: the last") << 12 << 12 << "4.50";
+        QTest::newRow("13: one past the last, kept out") << 13 << 5 << "630";
+        QTest::newRow("-1 kept out") << -1 << 5 << "630";
+        QTest::newRow("99 kept out") << 99 << 5 << "630";
+    }
+    void timeScaleFromTheOpener() {
+        QFETCH(int, reported);
+        Rt60OpenerState s;
+        s.timeScale = 5;
+        Rt60Fixture f(s);
+        s.timeScale = reported;
+        f.open(s);
+        QTEST(f.w->timeScaleIndex(), "index");
+        QTEST(f.graph(1)->timeScale(), "index");
+        QTEST(f.ui().pushButtonTimeSUp->text(), "lastKey");
     }
 
     void timeScaleKeyReportsRegion4ForChannel2Alone() {
@@ -596,6 +619,35 @@ class TstRt60Window : public QObject {
         QVERIFY(f.probe.take().isEmpty()); // the main window sends (0, 1)
         const WindowCallbackData* notice = Notices::lastOfKind(0);
         QVERIFY(notice && notice->sgStatus == 1 && notice->runState == 0);
+    }
+
+    // The idle save takes the leaving steps while the screen stays shown: the finished curve
+    // stays drawn and stays the data a SAVE writes.
+    void idleSaveKeepsTheCurveShown() {
+        Rt60OpenerState s;
+        s.timeScale = 5;
+        s.sg[1] = 0; // the generator is on
+        Rt60Fixture f(s);
+        f.curve(0, {-10, -40}, 0, 0);
+        f.curve(1, {-20, -50}, 0, 0);
+        f.tick();
+        const int drawn1 = f.graph(1)->drawnLines();
+        const int drawn2 = f.graph(2)->drawnLines();
+        QVERIFY(drawn1 > 0 && drawn2 > 0);
+        f.w->idleSave();
+        const QByteArray file = readBytes(QStringLiteral("Param/Rt60_Setup.ini"));
+        QVERIFY2(file.contains("[Rt60]\nTimeScale=5\n"), file.constData());
+        QVERIFY(file.contains("Status=1\n"));
+        QCOMPARE(f.w->sgStatus(), 1);
+        f.tick();
+        QCOMPARE(f.graph(1)->drawnLines(), drawn1);
+        QCOMPARE(f.graph(2)->drawnLines(), drawn2);
+        double levels[320];
+        f.graph(1)->getCurveLevels(levels);
+        QCOMPARE(levels[0], -10.0);
+        f.graph(2)->getCurveLevels(levels);
+        QCOMPARE(levels[1], -50.0);
+        QVERIFY(f.probe.take().isEmpty());
     }
 };
 

@@ -74,6 +74,9 @@ class TstRtaWindowSetup : public QObject {
             << QList<int>{1, 2, 1, 3, 2, 4, 1, 2};
         QTest::newRow("Mic in: dB SPL only") << QList<int>{0, 0, 0, 1, 1, 0, 0, 0} << QStringList{"dB SPL"}
                                              << QList<int>{0, 0, 0, 1, 1, 0, 0, 0};
+        QTest::newRow("Mic in with a line unit: dB SPL shown and sent")
+            << QList<int>{0, 3, 0, 1, 1, 0, 0, 0} << QStringList{"dB SPL"}
+            << QList<int>{0, 0, 0, 1, 1, 0, 0, 0};
         QTest::newRow("Line in with dB SPL: no Unit row, kept")
             << QList<int>{1, 0, 0, 0, 0, 0, 0, 0} << QStringList{"dBu", "dBV", "Volt"}
             << QList<int>{1, 0, 0, 0, 0, 0, 0, 0};
