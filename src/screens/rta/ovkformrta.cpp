@@ -252,8 +252,9 @@ void ovkFormRta::enterScreen() {
 
 // ---- roles --------------------------------------------------------------------------------
 
+// The overwrite question is not counted: the clip indicator keeps being cleared under it.
 int ovkFormRta::isAnyDialogVisible() {
-    return setupDialog->isVisible() || sgDialog->isVisible() || memoryRoad->isDialogVisible() ? 1 : 0;
+    return setupDialog->isVisible() || sgDialog->isVisible() || memoryRoad->isFileDialogVisible() ? 1 : 0;
 }
 
 int ovkFormRta::reloadSettings() {

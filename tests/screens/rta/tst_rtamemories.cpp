@@ -199,7 +199,7 @@ class TstRtaMemories : public QObject {
         QCOMPARE(prompt->message(), QStringLiteral("Overwritting Memory3 ?"));
         QVERIFY(!f.w->channelGraph(1)->isActive());
         QCOMPARE(readAll(QStringLiteral("mem/Mem3_RTA.txt")), first); // nothing before the answer
-        QVERIFY(f.w->isAnyDialogVisible());
+        QCOMPARE(f.w->isAnyDialogVisible(), 0); // the question does not stop the clip clearing
 
         if (answer == "ok")
             QTest::mouseClick(prompt->pushButtonOk, Qt::LeftButton);
