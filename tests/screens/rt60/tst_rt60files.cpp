@@ -203,6 +203,8 @@ class TstRt60Files : public QObject {
         row("SAVE onto a folder of that name", "save", "dir1", confirmed("dir1"), 0, "", "folder");
         row("SAVE onto the memory list file", "save", "tmp.dat", confirmed("tmp.dat"), 0, "", "list");
         row("LOAD, the PC holds a copy", "load", "hall", confirmed("hall"), 1, "file:hall", "result");
+        row("LOAD, the PC's copy has CRLF lines", "load", "crlf", confirmed("crlf"), 1, "file:crlf",
+            "result");
         row("LOAD, a result only the instrument holds", "load", "ONLYHERE", confirmed("ONLYHERE"), 0, "",
             "none");
         row("DELETE leaves the PC copy", "delete", "hall", confirmed("hall"), 0, "", "result");
@@ -222,10 +224,11 @@ class TstRt60Files : public QObject {
         QVERIFY(writeRt60ResultFile(QStringLiteral("hall"), storedResult()) == Rt60WriteResult::Written);
         QVERIFY(QDir().mkdir(QStringLiteral("dir1")));
         QVERIFY(writeBytes(QStringLiteral("tmp.dat"), "Mem1_RTA.txt\n"));
+        QVERIFY(writeBytes(QStringLiteral("crlf"), rt60ResultText(storedResult()).replace("\n", "\r\n")));
         const QByteArray hallBefore = readBytes(QStringLiteral("hall"));
 
         // A SAVE onto a name the instrument lists is asked about first: those rows list none.
-        const QStringList listed{"hall", "MY FILE", "ONLYHERE", "dir1", "tmp.dat"};
+        const QStringList listed{"hall", "MY FILE", "ONLYHERE", "dir1", "tmp.dat", "crlf"};
         ovkFrameMem* dlg = openDialog(f, how.startsWith("save") ? QStringList{"OTHER"} : listed);
         QVERIFY(dlg->isVisible());
         const int operation = how == "load" ? 1 : (how == "delete" ? 2 : 0);
