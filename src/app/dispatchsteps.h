@@ -11,12 +11,11 @@ template <typename Window> void applySgState(Window* w, const int32_t* s) {
 }
 
 // A filled file list: its kind picks the table of the window's memory dialog, and any of the
-// three ends a File key that waits for a list.
+// three ends a File key that waits for a list (the window's file road keeps that wait).
 template <typename Window> void showFileList(Window* w, int count, int kind) {
     if (kind == 0) w->showSdFileList(count);
     if (kind == 1) w->showMemFileList(count);
     if (kind == 2) w->showKmo8FileList(count);
-    w->fileListReceived = true;
 }
 
 template <typename Window> void PacketDispatch::passSgDeviceSettings(const PacketReader& p, Window* w) {

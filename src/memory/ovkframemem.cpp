@@ -70,7 +70,8 @@ ovkFrameMem::ovkFrameMem(QWidget* parent, Qt::WindowFlags flags, int fileType)
 void ovkFrameMem::setSDStatus(int status) {
     if (status == sdState) return;
     sdState = status;
-    if (status == SdRemoved && comboBoxStorage->currentText() == QLatin1String(kSdCardEntry))
+    // Only a dialog still shown is closed: one already confirmed keeps its ending.
+    if (status == SdRemoved && isVisible() && comboBoxStorage->currentText() == QLatin1String(kSdCardEntry))
         closeUnaccepted();
     applyStorage(storageForSdStatus(storageSet(), status));
     if (status == SdRemoved) emptySdTable();

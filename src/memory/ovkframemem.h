@@ -26,7 +26,8 @@ class ovkFrameMem : public QDialog, public Ui_FrameMem {
     explicit ovkFrameMem(QWidget* parent = nullptr, Qt::WindowFlags flags = {}, int fileType = 0);
 
     // The instrument's SD-card state: 1 no card, 2 card present, 3 card removed. A card removed
-    // while "SD CARD" is chosen closes the dialog, not accepted.
+    // while "SD CARD" is chosen closes the shown dialog, not accepted; a hidden one keeps its
+    // ending.
     void setSDStatus(int status);
     // Before each showing: the entries the SD state allows, the keyboard closed, the name
     // field empty, and both choices reported again (StorageChanged, then StorageTypeChanged).

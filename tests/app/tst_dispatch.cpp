@@ -149,8 +149,9 @@ void TstDispatch::packets_data() {
 
     row("a code 2 while another mode is shown: that window steps back", {open(4)}, open(6), {},
         {"THD+N.active=0", "Main.active=5", "Phase.panelWaveform=0", "Phase.phase=- - -",
-         "Phase.points=0 first (0,0)", "Phase.range=", "Phase.readouts=- - -|- - -|- - -|- - -", "Phase.running=0",
-         "Phase.setup=0,0 dB SPL", "Phase.sg=0,1,0,0,0", "Phase.sgFreqText=", "Phase.status=0,0,0 pages 0,0"});
+         "Phase.points=0 first (0,0)", "Phase.range=", "Phase.readouts=- - -|- - -|- - -|- - -",
+         "Phase.running=0", "Phase.setup=0,0 dB SPL", "Phase.sg=0,1,0,0,0",
+         "Phase.sgFreqText=", "Phase.status=0,0,0 pages 0,0"});
 
     // ---- RTA (1) ----
     const QList<Packet> rta = {open(1)};
@@ -172,9 +173,9 @@ void TstDispatch::packets_data() {
         {"rtaCh1Bars=10..71 sum 2511"}, {});
     row("1/4 too short: no peak-hold byte", rta, P(1, 4, heights(62, 10) + field("x", 20)), {}, {});
     row("1/6 settings wait for the next opening", rta, P(1, 6, le32({1, 2, 3, 2, 3, 5, 1, 2, 17, 255})),
-        {"rtaSettingsReceived=1", "setupValues[0]=1", "setupValues[1]=2", "setupValues[2]=3", "setupValues[3]=2", "setupValues[4]=3",
-         "setupValues[5]=5", "setupValues[6]=1", "setupValues[7]=2", "setupValues[8]=17",
-         "setupValues[9]=-1"},
+        {"rtaSettingsReceived=1", "setupValues[0]=1", "setupValues[1]=2", "setupValues[2]=3",
+         "setupValues[3]=2", "setupValues[4]=3", "setupValues[5]=5", "setupValues[6]=1", "setupValues[7]=2",
+         "setupValues[8]=17", "setupValues[9]=-1"},
         {});
     row("1/6 values out of range keep the old ones", rta, P(1, 6, le32({2, 9, 1, 1, 4, 6, 2, 3, 62, 254})),
         {"rtaSettingsReceived=1", "setupValues[2]=1", "setupValues[3]=1"}, {});
@@ -238,11 +239,11 @@ void TstDispatch::packets_data() {
     row("1/25 generator on", rta, P(1, 25, le32({1})), {}, {"RTA.sg=0,0,0,0,0"});
     row("1/35 running", rta, P(1, 35, le32({1})), {}, {"RTA.running=1"});
     row("1/35 without data", rta, P(1, 35), {}, {});
-    row("1/40 the instrument's list ends the File key's wait", rta,
+    row("1/40 the instrument's list: the names are kept", rta,
         P(1, 40, fileList(3, 2, {"A_RTA.txt", "B_RTA.txt", "ABCDEFGHIJKL"})),
-        {"fileNameList=A_RTA.txt|B_RTA.txt|ABCDEFGHIJKL"}, {"RTA.fileListReceived=1"});
+        {"fileNameList=A_RTA.txt|B_RTA.txt|ABCDEFGHIJKL"}, {});
     row("1/40 only the names that arrived", rta, P(1, 40, fileList(120, 0, {"A", "B"}) + "CDE"),
-        {"fileNameList=A|B"}, {"RTA.fileListReceived=1"});
+        {"fileNameList=A|B"}, {});
     row("1/40 kind 3 empties the list and fills no table", {open(1), P(1, 40, fileList(1, 1, {"OLD"}))},
         P(1, 40, fileList(1, 3, {"A"})), {"fileNameList="}, {});
     row("1/40 too short for its kind", rta, P(1, 40, bytes({1})), {}, {});
@@ -313,14 +314,10 @@ void TstDispatch::packets_data() {
         P(2, 38, le32({-1, 1}) + bytes({0, 1, 1, 1, 1, 1, 1, 1, 1, 1})), {}, {"FFT.memory=-1,1,1000000000"});
     row("2/38 memory 10 out of range", fft, P(2, 38, le32({10, 0}) + zeros(10)), {}, {});
     row("2/38 without the window dropped", none, P(2, 38, le32({3, 1}) + zeros(10)), {}, {});
-    row("2/43 the SD card's list", fft, P(2, 43, fileList(2, 0, {"X_FFT.txt", "Y_FFT.txt"})),
-        {"fileNameList=X_FFT.txt|Y_FFT.txt"}, {"FFT.fileListReceived=1"});
-    row("2/43 the memory store's list", fft, P(2, 43, fileList(1, 1, {"M"})), {"fileNameList=M"},
-        {"FFT.fileListReceived=1"});
-    row("2/43 the instrument's list", fft, P(2, 43, fileList(0, 2, {})), {}, {"FFT.fileListReceived=1"});
-    row("2/43 at most 100 names reach the table", fft, P(2, 43, bytes({200, 0}) + manyNames(101)),
-        {keptNames(100)}, {"FFT.fileListReceived=1"});
-    row("2/43 kind 3 does not end the wait", fft, P(2, 43, fileList(1, 3, {"M"})), {}, {});
+    row("2/43 the SD card's list: the names are kept", fft,
+        P(2, 43, fileList(2, 0, {"X_FFT.txt", "Y_FFT.txt"})), {"fileNameList=X_FFT.txt|Y_FFT.txt"}, {});
+    row("2/43 at most 100 names are kept", fft, P(2, 43, bytes({200, 0}) + manyNames(101)), {keptNames(100)},
+        {});
     row("2/53 generator record to the panel", fft, P(2, 53, sgRecord("3")), {}, {"FFT.panelWaveform=3"});
     row("2/65 generator frequency text", fft, P(2, 65, field("1 KHz", 20)), {}, {"FFT.sgFreqText=1 KHz"});
     row("2/66 generator off", {open(2), P(2, 15, le32({1, 0, 0, 34, 2}))}, P(2, 66), {},
@@ -369,13 +366,8 @@ void TstDispatch::packets_data() {
     row("3/41 band 10 out of range; the rest is taken", rt60, P(3, 41, le32({1, 2, 2, 10, 1})), {},
         {"RT60.dialog=1,2,2,-1,1"});
     row("3/41 trigger 2 out of range", rt60, P(3, 41, le32({1, 3, 4, 5, 2})), {}, {});
-    row("3/54 the memory store's list", rt60, P(3, 54, fileList(1, 1, {"Z_RT60.txt"})),
-        {"fileNameList=Z_RT60.txt"}, {"RT60.fileListReceived=1"});
-    row("3/54 the SD card's list", rt60, P(3, 54, fileList(1, 0, {"S"})), {"fileNameList=S"},
-        {"RT60.fileListReceived=1"});
-    row("3/54 the instrument's list", rt60, P(3, 54, fileList(1, 2, {"K"})), {"fileNameList=K"},
-        {"RT60.fileListReceived=1"});
-    row("3/54 kind 3 names no table and ends no wait", rt60, P(3, 54, fileList(1, 3, {"K"})), {}, {});
+    row("3/54 the memory store's list: the names are kept", rt60, P(3, 54, fileList(1, 1, {"Z_RT60.txt"})),
+        {"fileNameList=Z_RT60.txt"}, {});
     row("3/57 trigger of both graphs", rt60, P(3, 57, le32({1})), {}, {"RT60.triggers=1,1"});
     row("3/57 source 2 out of range", rt60, P(3, 57, le32({2})), {}, {});
     row("3/65 generator frequency text", rt60, P(3, 65, field("63 Hz", 20)), {}, {"RT60.sgFreqText=63 Hz"});
@@ -572,7 +564,8 @@ void TstDispatch::packets_data() {
     row("6/40 generator state", phase, P(6, 40, le32({3, 1, 0, 5, 2})), {"sgState=3,1,0,5,2"},
         {"Phase.sg=3,1,0,5,2", "Phase.sgFreqText=35.5 Hz"});
     row("6/42 generator frequency text", phase, P(6, 42, field("40 Hz", 20)), {}, {"Phase.sgFreqText=40 Hz"});
-    row("6/66 generator off", {open(6), P(6, 40, le32({3, 0, 0, 5, 2}))}, P(6, 66), {}, {"Phase.sg=3,1,0,5,2"});
+    row("6/66 generator off", {open(6), P(6, 40, le32({3, 0, 0, 5, 2}))}, P(6, 66), {},
+        {"Phase.sg=3,1,0,5,2"});
     row("6/97 generator record", phase, P(6, 97, sgRecord("2")), {}, {"Phase.panelWaveform=2"});
     row("6/255 length 22: three points, the bytes signed", phase,
         P(6, 255, bytes({0xF6, 0x0A, 0x80, 0x7F, 1, 2, 3, 4, 5, 6}), 16 + 6), {},

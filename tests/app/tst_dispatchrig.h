@@ -204,7 +204,6 @@ inline QString shown(const QWidget* w) {
 inline void fftEffects(ovkFormFft& w, State& out) {
     const GeneratorStrip* g = w.generatorStrip();
     const Ui_FormFft& ui = w.form();
-    out["FFT.fileListReceived"] = QString::number(w.fileListReceived);
     out["FFT.caption1"] = w.channelGraph(1)->captionText();
     out["FFT.caption2"] = w.channelGraph(2)->captionText();
     out["FFT.col1"] = QString::number(w.channelGraph(1)->column(0).top);
@@ -245,7 +244,6 @@ inline void rt60Effects(const ovkFormRt60& w, State& out) {
     const ovkFrameRt60* g1 = w.channelGraph(1);
     const ovkFrameRt60* g2 = w.channelGraph(2);
     const GeneratorStrip* g = w.generatorStrip();
-    out["RT60.fileListReceived"] = QString::number(w.fileListReceived);
     out["RT60.state"] =
         QStringLiteral("%1 view %2 running %3").arg(w.measurement()).arg(w.shownView()).arg(w.isRunning());
     out["RT60.graphStates"] = QStringLiteral("%1,%2").arg(g1->measurementState()).arg(g2->measurementState());
@@ -336,7 +334,6 @@ inline State effects(const ovkFormMain& m) {
         out["RTA.sgFreqText"] = rta->form().lineEditSGFreq->text();
         out["RTA.sgLevelText"] = rta->form().lineEditSGdB->text();
         out["RTA.running"] = QString::number(rta->isRunning());
-        out["RTA.fileListReceived"] = QString::number(rta->fileListReceived);
         out["RTA.sd"] = QString::number(rta->sdStatus());
         out["RTA.ch1dB"] = rta->form().labelCh1dB->text();
         out["RTA.ch2dB"] = rta->form().labelCh2dB->text();

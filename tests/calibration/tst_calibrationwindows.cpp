@@ -65,6 +65,7 @@ class TestCalibrationWindows : public QObject {
 
         {
             GermanNumeric comma;
+            QVERIFY2(comma.isActive(), "the German locale did not take effect: the test would prove nothing");
             close.ok = true;
             press(cal, "pushButtonSave");
         }
@@ -135,6 +136,7 @@ class TestCalibrationWindows : public QObject {
         PromptHand ok(true);
         {
             GermanNumeric comma;
+            QVERIFY2(comma.isActive(), "the German locale did not take effect: the test would prove nothing");
             press(mic, "pushButtonSave");
         }
         QCOMPARE(ok.asked, 1);

@@ -285,6 +285,20 @@ class TstFrameMem : public QObject {
         QVERIFY(!f.dlg->tableWidgetSD->item(0, 0));
     }
 
+    // A status closes only a dialog still shown: the ending of one already confirmed stays.
+    void cardRemovedAfterOkKeepsTheConfirmedName() {
+        Fixture f;
+        f.open(2, 0);
+        QCOMPARE(f.dlg->comboBoxStorage->currentText(), QStringLiteral("SD CARD"));
+        f.dlg->lineEditFileName->setText(QStringLiteral("ROOM1"));
+        QTest::mouseClick(f.dlg->pushButtonOk, Qt::LeftButton);
+        QVERIFY(!f.dlg->isVisible());
+        QVERIFY(f.dlg->isAccepted());
+        f.dlg->setSDStatus(3);
+        QVERIFY(f.dlg->isAccepted());
+        QCOMPARE(f.dlg->fileInfo(nullptr, nullptr), QStringLiteral("ROOM1"));
+    }
+
     // ---- keyboard ----
 
     void keysThroughTheForm() {

@@ -210,6 +210,27 @@ class DriveFft : public QObject {
         expectEnd(51, "ab1");
         QCOMPARE(readAll(QDir(dir).filePath("ab1")).count('\n'), 1731);
 
+        // SAVE under the name of the user's own text file: the instrument is answered as ever,
+        // the text file is left byte for byte.
+        const QString notes = QDir(dir).filePath("ba");
+        const QByteArray noteText("my own notes, not a result\n");
+        {
+            QFile f(notes);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(noteText);
+        }
+        inst->frames.clear();
+        openDialog(win, file, {"hall"});
+        QVERIFY(Xdo::click(win, kKeyboardButton.x(), kKeyboardButton.y()));
+        QTest::qWait(300);
+        for (QPoint key : {kKeyB, kKeyA}) {
+            QVERIFY(Xdo::click(win, key.x(), key.y()));
+            QTest::qWait(150);
+        }
+        QVERIFY(Xdo::click(win, kOk.x(), kOk.y()));
+        expectEnd(51, "ba");
+        QCOMPARE(readAll(notes), noteText);
+
         // LOAD of a name the PC holds: the result is shown, titled, until Return.
         inst->frames.clear();
         openDialog(win, file, {"ab1", "hall"});

@@ -173,7 +173,10 @@ class DriveMemory : public QObject {
             QVERIFY2(pixelsWhere(used, kMemKey, isRed) > 20, "a stored memory's key is red");
             QVERIFY(pixelsWhere(used, kMemKey, isGreen) < 5);
 
-            QVERIFY(writeAll(mem0, "marker\n")); // tells a rewrite from none
+            // Tells a rewrite from none; still an RTA result, so that it may be replaced.
+            const QByteArray marker = QByteArray(stored).replace("\n61=-256.000000\n", "\n61=-1.000000\n");
+            QVERIFY(marker != stored);
+            QVERIFY(writeAll(mem0, marker));
             QVERIFY(click(kMem));
             QTest::qWait(500);
             shot("memory0-question");
@@ -182,12 +185,12 @@ class DriveMemory : public QObject {
             QVERIFY(press("Escape"));
             QTest::qWait(500);
             QVERIFY(difference(screen(), used, kMemQuestion) < 0.05);
-            QCOMPARE(readAll(mem0), QByteArray("marker\n"));
+            QCOMPARE(readAll(mem0), marker);
             QVERIFY(click(kMem));
             QTest::qWait(500);
             QVERIFY(click(kMemQuestionClose));
             QTest::qWait(500);
-            QCOMPARE(readAll(mem0), QByteArray("marker\n"));
+            QCOMPARE(readAll(mem0), marker);
             QVERIFY(click(kMem));
             QTest::qWait(500);
             QVERIFY(click(kMemQuestionOk));

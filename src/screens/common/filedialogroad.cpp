@@ -69,8 +69,10 @@ void FileDialogRoad::giveUp() {
 
 bool FileDialogRoad::takeEnding(int sdStatus, Ending* ending) {
     if (memDialog == nullptr || !pending.isPending()) return false;
-    // A card removed while "SD CARD" is chosen closes the dialog.
-    memDialog->setSDStatus(sdStatus);
+    // A card removed while "SD CARD" is chosen closes the dialog while it is shown. One the user
+    // already closed keeps its ending: a report that came after Ok cannot undo a confirmed name,
+    // nor move its storage place. The next File key gives the dialog the status.
+    if (memDialog->isVisible()) memDialog->setSDStatus(sdStatus);
     if (!pending.takeClosed(memDialog)) return false;
     Ending e;
     e.accepted = memDialog->isAccepted();

@@ -39,7 +39,7 @@ class FileDialogRoad : public QObject {
         int storage = -1;      // 0 SD card, 1 the instrument, 2 the memory store
         QString name;          // as confirmed, without suffix; unchecked
     };
-    // The owner's poll tick: hands the dialog the SD status while it is up, and returns true
+    // The owner's poll tick: hands the dialog the SD status while it is shown, and returns true
     // once, with *ending, at the first tick that finds the shown dialog hidden.
     bool takeEnding(int sdStatus, Ending* ending);
     // Ends a use: the ok command when `ok`, else the close command; from then on the dialog's

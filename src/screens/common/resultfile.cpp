@@ -4,7 +4,9 @@
 #include "settings/inifile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -47,8 +49,42 @@ double resultRealValue(const QByteArray& text) {
     const char* p = numberStart(text, &end, &negative);
     double v = 0;
     const auto r = std::from_chars(p, end, v, std::chars_format::general);
-    if (r.ec != std::errc() || !std::isfinite(v)) return 0;
+    if (r.ec == std::errc::result_out_of_range) {
+        // atof gives an infinity past a double's range and 0 below it.
+        const char* e = std::find_if(p, r.ptr, [](char c) { return c == 'e' || c == 'E'; });
+        const bool tiny = e + 1 < r.ptr && e[1] == '-';
+        return tiny ? 0 : kResultAbsentValue;
+    }
+    if (r.ec != std::errc()) return 0;
+    if (!std::isfinite(v)) return kResultAbsentValue;
     return negative ? -v : v;
+}
+
+// ---- the shape of a result ----------------------------------------------------------------
+
+namespace {
+
+// A complete result is at most some 40 KB; anything much larger is no result of ours.
+constexpr qint64 kLargestResult = 1 << 20;
+
+} // namespace
+
+bool hasResultShape(const QByteArray& text, const ResultShape& shape) {
+    if (!text.startsWith("[Setup]\n") || text.contains('\r')) return false;
+    for (const char* marker : shape.markers)
+        if (marker != nullptr && !text.contains(marker)) return false;
+    return true;
+}
+
+bool mayReplaceResult(const QString& path, const ResultShape& shape) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) return false;
+    if (!info.exists()) return true;
+    // Root reads past the mode bits: a file its owner may not read is not known to be ours.
+    if (!info.isFile() || info.size() > kLargestResult || !(info.permissions() & QFileDevice::ReadOwner))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && hasResultShape(file.read(kLargestResult), shape);
 }
 
 // ---- writing ------------------------------------------------------------------------------
@@ -97,6 +133,8 @@ ResultFileReader::~ResultFileReader() = default;
 
 bool ResultFileReader::open(const QString& path) {
     ini.reset();
+    // A pipe would block the open; a folder holds no result.
+    if (!QFileInfo(path).isFile()) return false;
     QFile test(path);
     if (!test.open(QIODevice::ReadOnly)) return false;
     test.close();

@@ -35,7 +35,8 @@ class ResultFileReader {
     ResultFileReader();
     ~ResultFileReader();
 
-    // False when the file cannot be opened for reading; nothing is loaded then.
+    // False when the path names no regular file (a folder, a pipe, nothing) or the file cannot
+    // be opened for reading; nothing is loaded then.
     bool open(const QString& path);
 
     // Each leaves *value as it was and returns false when the key is missing. Integers are
@@ -51,6 +52,29 @@ class ResultFileReader {
     std::unique_ptr<IniFile> ini;
 };
 
-// The leading number of a value as atoi / atof read it (0 when there is none), C locale.
+// The leading number of a value as atoi / atof read it (0 when there is none), C locale. A
+// real that is no finite number ("nan", "inf", or past a double's range) is no reading, -256,
+// as a level from a packet is: 0 would draw a line on the electrical scales.
 int resultIntValue(const QByteArray& text);
 double resultRealValue(const QByteArray& text);
+inline constexpr double kResultAbsentValue = -256.0;
+
+// What a result file of one screen looks like: "[Setup]" on its first line, every line ended
+// by a bare line feed, and each marker (a whole line, or the start of one) somewhere in it.
+// It decides only whether a file found under a name may be replaced by a new result; reading
+// takes any file the settings store can parse.
+struct ResultShape {
+    const char* markers[4];
+};
+bool hasResultShape(const QByteArray& text, const ResultShape& shape);
+
+// True when a result of that shape may be written at path: nothing stands there, or a regular
+// file (not a link) that its owner may read and that holds a result of that shape. A file of
+// the user's, another screen's result or a folder under that name is never written over.
+bool mayReplaceResult(const QString& path, const ResultShape& shape);
+
+enum class ResultWrite {
+    Written,
+    Refused, // something that is no result of that kind stands under the name: left alone
+    Failed,  // the file could not be written; an older one stays as it was
+};

@@ -142,17 +142,24 @@ void StoredResults::memKey() {
     w.reportRegion(5);
 }
 
+ResultWrite StoredResults::writePcFile(const QString& path) {
+    if (!mayReplaceResult(path, *cfg.shape)) {
+        qDebug() << cfg.screen << path << "is no" << cfg.screen << "result: left as it is";
+        return ResultWrite::Refused;
+    }
+    return writeResultFile(path) ? ResultWrite::Written : ResultWrite::Failed;
+}
+
 void StoredResults::storeMemory(int n) {
     // The folder may be missing on a fresh install.
     QDir().mkpath(QStringLiteral("mem"));
-    const bool written = writeResultFile(memoryPath(n));
+    const bool written = writePcFile(memoryPath(n)) == ResultWrite::Written;
     // Where the instrument stored it as well, the mark chooses the overwrite question next time.
     if (written || cfg.failedStoreMarks) {
         used[n] = true;
         showMemoryKey();
     }
-    if (!written)
-        tell(QStringLiteral("The PC copy of Memory%1 could not be written to %2").arg(n).arg(memoryPath(n)));
+    if (!written) tell(QString::fromLatin1(cfg.storeFailedText).arg(n).arg(memoryPath(n)));
 }
 
 void StoredResults::recallMemory(int n) {
@@ -257,7 +264,8 @@ void StoredResults::savePcCopy(const QString& name) {
         qDebug() << cfg.screen << "no PC copy of" << name << "is written: not a safe file name";
         return;
     }
-    if (!writeResultFile(name))
+    // Refused: traced by writePcFile. The instrument's answer is the same either way.
+    if (writePcFile(name) == ResultWrite::Failed)
         qDebug() << cfg.screen << "the PC copy of" << name << "could not be written in"
                  << QDir::currentPath();
 }

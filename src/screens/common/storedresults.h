@@ -9,6 +9,7 @@
 
 #include "screens/common/dialogpoll.h"
 #include "screens/common/filedialogroad.h"
+#include "screens/common/resultfile.h"
 
 #include <QList>
 #include <QObject>
@@ -27,15 +28,17 @@ struct StoredResultsConfig {
     int memCode;        // the Mem key, first on every press; -1: the key sends nothing
     int memUpCode;
     int memDownCode;
-    bool stepSendsFirst;    // MemUp and MemDown send first, even at the ends; else only on a change
-    int overwriteOkCode;    // the overwrite question's answer, after the file; -1: none
-    int overwriteCloseCode; //
-    bool saveWritesPcCopy;  // a confirmed SAVE also writes a PC file of that name
-    bool numberAfterMem;    // a memory number is "Mem" and a digit, any case; else any digit
-    bool failedStoreMarks;  // a quick memory whose PC file failed is marked all the same
-    bool filesOnDiskMark;   // memory files on the PC mark memories whatever the instrument says
-    bool titleDropsPlace;   // a file's title also loses "/sd/" (SD card) or "./" (instrument)
-    bool unreadRecallTold;  // a Mem recall that reads nothing is told and keeps the title
+    bool stepSendsFirst;         // MemUp and MemDown send first, even at the ends; else only on a change
+    int overwriteOkCode;         // the overwrite question's answer, after the file; -1: none
+    int overwriteCloseCode;      //
+    bool saveWritesPcCopy;       // a confirmed SAVE also writes a PC file of that name
+    bool numberAfterMem;         // a memory number is "Mem" and a digit, any case; else any digit
+    bool failedStoreMarks;       // a quick memory whose PC file failed is marked all the same
+    bool filesOnDiskMark;        // memory files on the PC mark memories whatever the instrument says
+    bool titleDropsPlace;        // a file's title also loses "/sd/" (SD card) or "./" (instrument)
+    bool unreadRecallTold;       // a Mem recall that reads nothing is told and keeps the title
+    const ResultShape* shape;    // a result of the screen's kind: nothing else is written over
+    const char* storeFailedText; // told when a quick memory's file is not written; %1 n, %2 path
 };
 
 inline constexpr int kQuickMemoryCount = 10;
@@ -128,6 +131,9 @@ class StoredResults : public QObject {
 
   private:
     void send(int code) const;
+    // The window's result into a PC file, unless something that is no result of this screen's
+    // kind stands under that name.
+    ResultWrite writePcFile(const QString& path);
     void tell(const QString& text);
     void markFilesOnDisk(bool* flags) const;
     void holdSnapshot();

@@ -15,13 +15,21 @@ namespace {
 constexpr StoredResultsConfig kFftStoredResults{
     "FFT",
     1, // the memory dialog's FFT commands
-    FftCmdMem, FftCmdMemUp, FftCmdMemDown, true, FftCmdOverwriteOk, FftCmdOverwriteNo,
+    FftCmdMem,
+    FftCmdMemUp,
+    FftCmdMemDown,
+    true,
+    FftCmdOverwriteOk,
+    FftCmdOverwriteNo,
     true,  // SAVE writes the PC's copy
     true,  // "Mem" and a digit name a memory
     true,  // a failed PC copy still marks
     false, // the instrument's marks replace the PC's
     true,  // titles lose "/sd/" or "./"
     false, // a Mem recall that reads nothing still names the memory
+    &kFftResultShape,
+    // The instrument holds the memory; the PC's file is its copy.
+    "The PC copy of Memory%1 could not be written to %2",
 };
 
 } // namespace

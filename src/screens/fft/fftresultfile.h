@@ -2,6 +2,7 @@
 // What the FFT screen keeps of a shown result: the live snapshot taken before a stored result
 // is shown, and the FFT result file (1,731 lines) that stores the same values.
 
+#include "screens/common/resultfile.h"
 #include "screens/fft/fftranges.h"
 #include "screens/fft/fftsetupoptions.h"
 
@@ -31,6 +32,10 @@ struct FftSnapshot {
 inline constexpr const char* fftResultSetupKeys[kFftSettingCount] = {
     "InputSource",  "Unit",     "FreqRange",  "Weighting",
     "ResponseTime", "Peakhold", "FreqDetect", "SubstractSum"};
+
+// An FFT result as this program writes it; only such a file is ever replaced by a new one.
+inline constexpr ResultShape kFftResultShape{
+    {"\nFreqRange=", "\nPageSelect=", "\n[FreqDetect]\n", "\n[Ch2PeakHold]\n"}};
 
 QByteArray fftResultText(const FftSnapshot& result);
 // False when the file could not be written (any old file stays as it was).

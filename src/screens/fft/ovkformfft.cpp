@@ -362,7 +362,6 @@ void ovkFormFft::fileList(int kind, int count) {
 }
 
 void ovkFormFft::on_pushButtonFile_clicked() {
-    fileListReceived = false;
     memoryRoad->fileKey();
 }
 

@@ -91,8 +91,6 @@ class ovkFormFft : public SpectrumWindow {
     void showSdFileList(int count) { fileList(0, count); }
     void showMemFileList(int count) { fileList(1, count); }
     void showKmo8FileList(int count) { fileList(2, count); }
-    // Set by the handler when a storage listing arrives; the File key clears it.
-    bool fileListReceived = false;
 
     // ---- read-outs ----
     const FftSetup& setupValues() const { return setup; }

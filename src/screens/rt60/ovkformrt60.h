@@ -82,8 +82,6 @@ class ovkFormRt60 : public ScreenWindow {
     void showSdFileList(int count) { fileList(0, count); }
     void showMemFileList(int count) { fileList(1, count); }
     void showKmo8FileList(int count) { fileList(2, count); }
-    // Set by the handler when a storage listing arrives; the File key clears it.
-    bool fileListReceived = false;
     void setBothTriggers(int value);
     // channel 1 or 2: that graph takes the trigger and shows its impulse-done message; any
     // other channel: both take it, no picture changes.

@@ -52,7 +52,6 @@ void Rt60Files::fileKey() {
     }
     if (dialogRoad->isWaiting()) return;
     w.ui.pushButtonFile->setEnabled(false);
-    w.fileListReceived = false;
     w.deactivateGraphs();
     dialogRoad->open(w.sdState);
 }

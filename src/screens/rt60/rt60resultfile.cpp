@@ -7,7 +7,6 @@
 #include "settings/foldersync.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -19,26 +18,8 @@ constexpr const char* kPixelSections[2] = {"sCh1", "sCh2"};
 constexpr const char* kCursorKeys[2][3] = {{"SelectCh1", "TimeCursorCh1A", "TimeCursorCh1B"},
                                            {"SelectCh2", "TimeCursorCh2A", "TimeCursorCh2B"}};
 constexpr const char* kUserTimeKeys[2] = {"UserTimeCh1", "UserTimeCh2"};
-// A complete result is about 20 KB; anything much larger under its name is no result of ours.
-constexpr qint64 kLargestResult = 1 << 20;
-
 // The choices of each "[Setup]" value; FilterFreq is handled apart (it may be none).
 constexpr int kSettingCounts[kRt60ResultSettings] = {2, 4, 5, 10, 2, kRt60TimeScales, 9, 11};
-
-bool readResultText(const QString& path, QByteArray* text) {
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile() || info.size() > kLargestResult) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    *text = file.read(kLargestResult);
-    return true;
-}
-
-// True when the path names an RT60 result that may be read or replaced.
-bool holdsRt60Result(const QString& path) {
-    QByteArray text;
-    return readResultText(path, &text) && isRt60ResultText(text);
-}
 
 void takeSetting(const ResultFileReader& in, int setting, int32_t* target) {
     int v = 0;
@@ -73,13 +54,12 @@ QByteArray rt60ResultText(const Rt60Result& r) {
 }
 
 bool isRt60ResultText(const QByteArray& text) {
-    return text.startsWith("[Setup]\n") && text.contains("\n[Time]\n") && text.contains("\n[sCh2]\n");
+    return hasResultShape(text, kRt60ResultShape);
 }
 
 Rt60WriteResult writeRt60ResultFile(const QString& path, const Rt60Result& result) {
-    const QFileInfo info(path);
-    if ((info.exists() || info.isSymLink()) && !holdsRt60Result(path)) {
-        qDebug() << "RT60: " << path << "is no RT60 result: left as it is";
+    if (!mayReplaceResult(path, kRt60ResultShape)) {
+        qDebug() << "RT60:" << path << "is no RT60 result: left as it is";
         return Rt60WriteResult::Refused;
     }
     if (!writeWholeFile(path, rt60ResultText(result), false)) return Rt60WriteResult::Failed;
@@ -90,7 +70,8 @@ Rt60WriteResult writeRt60ResultFile(const QString& path, const Rt60Result& resul
 
 bool readRt60ResultFile(const QString& path, Rt60Result* result) {
     ResultFileReader in;
-    if (result == nullptr || !holdsRt60Result(path) || !in.open(path)) return false;
+    // A link is not followed to read what it names.
+    if (result == nullptr || QFileInfo(path).isSymLink() || !in.open(path)) return false;
     Rt60Result& r = *result;
     for (int s = 0; s < kRt60ResultSettings; ++s)
         takeSetting(in, s, &r.setup[s]);

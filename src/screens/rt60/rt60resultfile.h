@@ -2,6 +2,7 @@
 // What the RT60 screen keeps of a shown result: the live snapshot taken before a stored result
 // is shown, and the RT60 result file (1,302 lines) that stores the same values.
 
+#include "screens/common/resultfile.h"
 #include "screens/rt60/rt60decay.h"
 
 #include <QByteArray>
@@ -39,21 +40,21 @@ struct Rt60Result {
     int16_t pixels[2][kRt60Columns] = {};
 };
 
+// An RT60 result as this program writes it; only such a file is ever replaced by a new one.
+inline constexpr ResultShape kRt60ResultShape{{"\nTimeScale=", "\n[Time]\n", "\n[sCh2]\n", nullptr}};
+
 QByteArray rt60ResultText(const Rt60Result& result);
-// True for the text of an RT60 result: "[Setup]" first, and its "[Time]" and "[sCh2]" sections.
+// True for the text of an RT60 result as this program writes it (kRt60ResultShape).
 bool isRt60ResultText(const QByteArray& text);
 
-enum class Rt60WriteResult {
-    Written,
-    Refused, // a file or folder that is no RT60 result stands under that name: left alone
-    Failed,  // the file could not be written; an older one stays as it was
-};
+using Rt60WriteResult = ResultWrite;
 // Writes the result through a temporary file and a rename, then syncs the folder. Never
 // replaces anything but an RT60 result.
 Rt60WriteResult writeRt60ResultFile(const QString& path, const Rt60Result& result);
 
-// Reads an RT60 result over *result: a setting outside its choices, or a key that is missing,
-// keeps the value there (a band outside the ten is none, -1); a missing level is absent and a
-// missing pixel value 0; the user times are 0 when missing. False, and *result untouched, when
-// no RT60 result can be read at the path.
+// Reads any file the settings store parses (CRLF lines, sections missing or in another order)
+// over *result: a setting outside its choices, or a key that is missing, keeps the value there
+// (a band outside the ten is none, -1); a missing level is absent and a missing pixel value 0;
+// the user times are 0 when missing. False, and *result untouched, when the path names a link
+// or no regular file that can be opened.
 bool readRt60ResultFile(const QString& path, Rt60Result* result);

@@ -610,7 +610,6 @@ bool ovkFormRta::isMemoryUsed(int n) const {
     return memoryRoad->isMemoryUsed(n);
 }
 void ovkFormRta::on_pushButtonFile_clicked() {
-    fileListReceived = false;
     memoryRoad->fileKey();
 }
 void ovkFormRta::on_pushButtonMemUp_clicked() {

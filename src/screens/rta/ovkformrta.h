@@ -74,8 +74,6 @@ class ovkFormRta : public SpectrumWindow {
     void showSdFileList(int count) { fileList(0, count); }
     void showMemFileList(int count) { fileList(1, count); }
     void showKmo8FileList(int count) { fileList(2, count); }
-    // Set by the handler when a storage listing arrives; the File key clears it.
-    bool fileListReceived = false;
 
     // ---- read-outs ----
     const RtaSetup& setupValues() const { return setup; }

@@ -15,13 +15,21 @@ constexpr char kSuffix[] = "_RTA.txt";
 constexpr StoredResultsConfig kRtaStoredResults{
     "RTA",
     0, // the memory dialog's RTA commands
-    -1,    RtaCmdMemUp, RtaCmdMemDown, false, -1, -1,
+    -1,
+    RtaCmdMemUp,
+    RtaCmdMemDown,
+    false,
+    -1,
+    -1,
     false, // SAVE writes nothing on the PC
     false, // any digit names a memory
     false, // a memory is marked once its file is on disk
     true,  // memory files on disk and in "tmp.dat" stay marked
     false, // titles keep any folder
     true,  // a Mem recall that reads nothing is told
+    &kRtaResultShape,
+    // The quick memories live on the PC alone.
+    "Memory%1 could not be written to %2",
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // What the RTA screen keeps of a shown result: the live snapshot taken before a stored result
 // is shown, and the RTA result file (396 lines) that stores the same values.
 
+#include "screens/common/resultfile.h"
 #include "screens/rta/rtabands.h"
 #include "screens/rta/rtasetupoptions.h"
 
@@ -32,6 +33,10 @@ struct RtaSnapshot {
 // settings file's keys on purpose (each file has its own).
 inline constexpr const char* rtaResultSetupKeys[kRtaSettingCount] = {
     "InputSource", "Unit", "ResponseTime", "Weighting", "Octave", "Peakhold", "FreqDetect", "SubstractSum"};
+
+// An RTA result as this program writes it; only such a file is ever replaced by a new one.
+inline constexpr ResultShape kRtaResultShape{
+    {"\nOctave=", "\n[FreqDetect]\n", "\n[sCh2]\n", "\n[Ch2PeakHold]\n"}};
 
 QByteArray rtaResultText(const RtaSnapshot& result);
 // False when the file could not be written (any old file stays as it was).

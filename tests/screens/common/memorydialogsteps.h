@@ -34,7 +34,6 @@ template <class Window> void listPacket(Window* w, int kind, const QStringList& 
     if (kind == 0) w->showSdFileList(int(names.size()));
     if (kind == 1) w->showMemFileList(int(names.size()));
     if (kind == 2) w->showKmo8FileList(int(names.size()));
-    w->fileListReceived = true;
 }
 
 inline QByteArray nameField(const char* name) {

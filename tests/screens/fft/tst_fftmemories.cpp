@@ -6,6 +6,7 @@
 #include "fftwindowfixture.h"
 
 #include "../common/memorydialogsteps.h"
+#include "../common/namedfiles.h"
 
 #include "memory/ovkframememwarn.h"
 #include "screens/fft/fftmemories.h"
@@ -385,6 +386,61 @@ class TstFftMemories : public QObject {
         QCOMPARE(QDir::current().entryList(QDir::Files).size(), written ? 2 : 1);
         QCOMPARE(f.w->isRecalling(), 0);
         QVERIFY(f.w->channelGraph(1)->isActive());
+    }
+
+    // Only a result of the FFT kind is ever replaced by a PC copy, from the memory dialog's SAVE
+    // and from the Mem key alike; whatever else stands under the name is left byte for byte.
+    // The commands never change: the instrument stored the result either way.
+    void pcCopyNeverReplacesAForeignFile_data() {
+        QTest::addColumn<QString>("road"); // "save": the memory dialog; "memory": the Mem key
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("replaced");
+        for (const char* road : {"save", "memory"}) {
+            auto row = [road](const char* held, bool replaced) {
+                QTest::addRow("%s over %s", road, held) << QString(road) << QString(held) << replaced;
+            };
+            row("nothing", true);
+            row("FFT", true);
+            row("RTA", false);
+            row("RT60", false);
+            row("text", false);
+            row("folder", false);
+            row("unreadable FFT", false);
+        }
+    }
+    void pcCopyNeverReplacesAForeignFile() {
+        QFETCH(QString, road);
+        QFETCH(QString, held);
+        QFETCH(bool, replaced);
+        FftFixture f;
+        setGraphLevels(f.w, 10);
+        QVERIFY(QDir().mkpath(QStringLiteral("mem")));
+        const QString path = road == "save" ? QStringLiteral("notes") : QStringLiteral("mem/Mem3_FFT.txt");
+        QVERIFY(namedfiles::place(path, held));
+        const QByteArray before = namedfiles::placed(held);
+        if (road == "save") {
+            ovkFrameMem* dlg = openDialog(f);
+            f.probe.take();
+            dlg->lineEditFileName->setText(QStringLiteral("notes"));
+            QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
+            f.tick();
+            QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(2, 50, nameField("notes")), cmd(2, 51)}));
+        } else {
+            memoryPacket(f.w, 3, 0, "");
+            QTest::mouseClick(f.ui().pushButtonMem, Qt::LeftButton);
+            QCOMPARE(commandsOf(f.probe.take()), QList<Cmd>{cmd(2, 26)});
+            QVERIFY(f.w->isMemoryUsed(3)); // stored on the instrument whatever the PC did
+            const QMessageBox* notice = f.w->memories()->messageBox();
+            QCOMPARE(notice != nullptr && notice->isVisible(), !replaced);
+        }
+        if (replaced) {
+            FftSnapshot back;
+            QVERIFY(readFftResultFile(path, &back));
+            QCOMPARE(back.levels[1][3], 2013.0);
+        } else {
+            QCOMPARE(namedfiles::holding(path), before);
+        }
+        QCOMPARE(f.w->isRecalling(), 0);
     }
 
     void deleteChangesNothingOnThePc() {

@@ -203,9 +203,11 @@ class TstFftResultFile : public QObject {
             << "all kept";
         QTest::newRow("huge and wild numbers")
             << QByteArray("[Setup]\nFreqRange=99999999999999\nMicRange=-2147483649\nPageSelect=1e9\n"
-                          "[Ch1]\n0=1e999\n1=nan\n2=12.5abc\n")
+                          "[Ch1]\n0=1e999\n1=nan\n2=12.5abc\n3=inf\n4=-inf\n5=-nan\n[Ch2PeakHold]\n7=INF\n")
             << "levels";
         QTest::newRow("missing sections") << QByteArray("junk=1\n[Other]\nFreqRange=3\n") << "all kept";
+        QTest::newRow("CRLF lines, only [Setup] and [Ch2]")
+            << QByteArray("[Setup]\r\nPageSelect=0\r\n[Ch2]\r\n3=-7.5\r\n") << "crlf sections";
         QTest::newRow("empty file") << QByteArray() << "all kept";
         QTest::newRow("CRLF, settings spelled as in the settings file")
             << QByteArray("[Setup]\r\nResTime=3\r\nPeakHold=3\r\nPageSelect=0\r\n") << "crlf";
@@ -226,11 +228,18 @@ class TstFftResultFile : public QObject {
             expected.detectedLevel[c] = 0;
         }
         if (check == "levels") {
-            expected.levels[0][0] = 0; // out of a double's range: 0, as atof's junk reads
-            expected.levels[0][1] = 0;
+            // A level that is no finite number (atof's infinity past a double's range
+            // included) is no reading.
+            for (int bin : {0, 1, 3, 4, 5})
+                expected.levels[0][bin] = kFftAbsentLevel;
+            expected.peakLevels[1][7] = kFftAbsentLevel;
             expected.levels[0][2] = 12.5;
         }
         if (check == "crlf") expected.xPage = 0; // only the result file's own keys count
+        if (check == "crlf sections") {
+            expected.xPage = 0;
+            expected.levels[1][3] = -7.5;
+        }
         compare(r, expected);
     }
 

@@ -4,6 +4,8 @@
 
 #include "rt60windowfixture.h"
 
+#include "../common/namedfiles.h"
+
 #include "memory/ovkframemem.h"
 #include "settings/filebytes.h"
 
@@ -29,7 +31,6 @@ void listPacket(ovkFormRt60* w, int kind, const QStringList& names) {
     if (kind == 0) w->showSdFileList(int(names.size()));
     if (kind == 1) w->showMemFileList(int(names.size()));
     if (kind == 2) w->showKmo8FileList(int(names.size()));
-    w->fileListReceived = true;
 }
 
 QByteArray nameField(const char* name) {
@@ -117,7 +118,6 @@ class TstRt60Files : public QObject {
         QVERIFY(!f.graph(1)->isActive());
         ovkFrameMem* dlg = f.w->files()->fileDialog();
         QVERIFY(dlg && !dlg->isVisible());
-        QVERIFY(!f.w->fileListReceived);
 
         listPacket(f.w, 1, {"M1"}); // any of the three kinds ends the wait
         QVERIFY(dlg->isVisible());
@@ -203,12 +203,17 @@ class TstRt60Files : public QObject {
         row("SAVE onto a folder of that name", "save", "dir1", confirmed("dir1"), 0, "", "folder");
         row("SAVE onto the memory list file", "save", "tmp.dat", confirmed("tmp.dat"), 0, "", "list");
         row("LOAD, the PC holds a copy", "load", "hall", confirmed("hall"), 1, "file:hall", "result");
+        row("LOAD, the PC's copy has CRLF lines", "load", "crlf", confirmed("crlf"), 1, "file:crlf",
+            "result");
         row("LOAD, a result only the instrument holds", "load", "ONLYHERE", confirmed("ONLYHERE"), 0, "",
             "none");
         row("DELETE leaves the PC copy", "delete", "hall", confirmed("hall"), 0, "", "result");
         row("Close", "close", "", {cmd(3, 52)}, 0, "", "");
         row("Escape", "escape", "", {cmd(3, 52)}, 0, "", "");
         row("SD card removed while chosen", "card", "", {cmdByte(3, 49, 0), cmd(3, 52)}, 0, "", "");
+        // A report after Ok cannot take back the confirmed name.
+        row("SAVE on the SD card, then the card removed before the tick", "save, card", "ROOM3",
+            confirmed("ROOM3"), 0, "", "result");
     }
     void dialogEndings() {
         QFETCH(QString, how);
@@ -219,16 +224,17 @@ class TstRt60Files : public QObject {
         QVERIFY(writeRt60ResultFile(QStringLiteral("hall"), storedResult()) == Rt60WriteResult::Written);
         QVERIFY(QDir().mkdir(QStringLiteral("dir1")));
         QVERIFY(writeBytes(QStringLiteral("tmp.dat"), "Mem1_RTA.txt\n"));
+        QVERIFY(writeBytes(QStringLiteral("crlf"), rt60ResultText(storedResult()).replace("\n", "\r\n")));
         const QByteArray hallBefore = readBytes(QStringLiteral("hall"));
 
         // A SAVE onto a name the instrument lists is asked about first: those rows list none.
-        const QStringList listed{"hall", "MY FILE", "ONLYHERE", "dir1", "tmp.dat"};
-        ovkFrameMem* dlg = openDialog(f, how == "save" ? QStringList{"OTHER"} : listed);
+        const QStringList listed{"hall", "MY FILE", "ONLYHERE", "dir1", "tmp.dat", "crlf"};
+        ovkFrameMem* dlg = openDialog(f, how.startsWith("save") ? QStringList{"OTHER"} : listed);
         QVERIFY(dlg->isVisible());
         const int operation = how == "load" ? 1 : (how == "delete" ? 2 : 0);
         dlg->comboBoxMode->setCurrentIndex(operation);
         dlg->comboBoxStorage->setCurrentIndex(
-            dlg->comboBoxStorage->findText(how == "card" ? "SD CARD" : "KMO8"));
+            dlg->comboBoxStorage->findText(how.endsWith("card") ? "SD CARD" : "KMO8"));
         f.probe.take();
         if (how == "close") {
             QTest::mouseClick(dlg->pushButtonClose, Qt::LeftButton);
@@ -236,11 +242,12 @@ class TstRt60Files : public QObject {
             QTest::keyClick(dlg, Qt::Key_Escape);
         } else if (how == "card") {
             f.w->setSDStatus(3); // seen by the next poll
-        } else if (how == "save") {
+        } else if (how.startsWith("save")) {
             // Typed: a name the instrument lists would be asked about first.
             dlg->lineEditFileName->setText(name);
             QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
             // The name goes to the instrument as it stands, also one unsafe for a PC path.
+            if (how == "save, card") f.w->setSDStatus(3);
         } else {
             const int i = int(listed.indexOf(name));
             emit dlg->tableWidgetKmo8->cellPressed(i / 4, i % 4);
@@ -307,6 +314,41 @@ class TstRt60Files : public QObject {
         QCOMPARE(r.pixels[0][7], int16_t(7));
         QCOMPARE(r.cursors[0][Rt60CursorA], 250);
         QCOMPARE(r.cursors[0][Rt60CursorB], 200);
+    }
+
+    // Only an RT60 result is ever replaced by a SAVE's PC copy; whatever else stands under the
+    // name is left byte for byte, and the instrument is answered the same either way.
+    void saveNeverReplacesAForeignFile_data() {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("nothing") << "nothing" << true;
+        QTest::newRow("an older RT60 result") << "RT60" << true;
+        QTest::newRow("an FFT result") << "FFT" << false;
+        QTest::newRow("an RTA result") << "RTA" << false;
+        QTest::newRow("a text file") << "text" << false;
+        QTest::newRow("a folder") << "folder" << false;
+        QTest::newRow("an unreadable RT60 result") << "unreadable RT60" << false;
+    }
+    void saveNeverReplacesAForeignFile() {
+        QFETCH(QString, held);
+        QFETCH(bool, replaced);
+        Rt60Fixture f(liveState());
+        f.curve(0, {100, 95, 90}, 0, 2);
+        QVERIFY(namedfiles::place(QStringLiteral("notes"), held));
+        const QByteArray before = namedfiles::placed(held);
+        ovkFrameMem* dlg = openDialog(f);
+        f.probe.take();
+        dlg->lineEditFileName->setText(QStringLiteral("notes"));
+        QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
+        f.tick();
+        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(3, 51, nameField("notes")), cmd(3, 53)}));
+        if (replaced) {
+            Rt60Result r{};
+            QVERIFY(readRt60ResultFile(QStringLiteral("notes"), &r));
+            QCOMPARE(r.levels[0][1], 95.0);
+        } else {
+            QCOMPARE(namedfiles::holding(QStringLiteral("notes")), before);
+        }
     }
 
     // ---- a shown result ---------------------------------------------------------------------

@@ -4,6 +4,8 @@
 
 #include "screens/rt60/rt60resultfile.h"
 
+#include "screens/fft/fftresultfile.h"
+
 #include "germannumeric.h"
 #include "settings/filebytes.h"
 
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -95,7 +98,8 @@ class TstRt60ResultFile : public QObject {
         bool written = false, read = false;
         {
             GermanNumeric german;
-            if (!german.isActive()) QSKIP("no German locale can be had");
+            QVERIFY2(german.isActive(),
+                     "the German locale did not take effect: the test would prove nothing");
             text = rt60ResultText(sample());
             written = writeRt60ResultFile(QStringLiteral("de"), sample()) == Rt60WriteResult::Written;
             read = readRt60ResultFile(QStringLiteral("de"), &back);
@@ -148,22 +152,62 @@ class TstRt60ResultFile : public QObject {
         QCOMPARE(r.pixels[1][3], int16_t(7));
     }
 
-    void notAnRt60Result_data() {
+    // Every file the settings store parses is read; what it lacks keeps the rules above.
+    void readsWhatTheStoreParses_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("lacks");
+        const QByteArray full = rt60ResultText(sample());
+        const int time = full.indexOf("[Time]"), ch1 = full.indexOf("[Ch1]"), sCh2 = full.indexOf("[sCh2]");
+        QTest::newRow("CRLF lines") << QByteArray(full).replace("\n", "\r\n") << "";
+        QTest::newRow("without [Time]") << full.left(time) + full.mid(ch1) << "time";
+        QTest::newRow("without [sCh2]") << full.left(sCh2) << "pixels2";
+        QTest::newRow("[Setup] not first") << "note=1\n" + full.mid(time) + full.left(time) << "";
+    }
+    void readsWhatTheStoreParses() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, lacks);
+        QVERIFY(writeBytes(QStringLiteral("f"), text));
+        Rt60Result expected = sample();
+        if (lacks == "time") expected.timeValues[0][3] = expected.timeValues[1][3] = 0;
+        if (lacks == "pixels2")
+            std::fill(std::begin(expected.pixels[1]), std::end(expected.pixels[1]), int16_t(0));
+        Rt60Result r{};
+        QVERIFY(readRt60ResultFile(QStringLiteral("f"), &r));
+        QCOMPARE(rt60ResultText(r), rt60ResultText(expected));
+    }
+
+    // A level that is no finite number is no level: it reads as absent, not as 0 dB.
+    void nonFiniteLevels_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("nan") << QByteArray("nan");
+        QTest::newRow("inf") << QByteArray("inf");
+        QTest::newRow("-inf") << QByteArray("-inf");
+        QTest::newRow("past a double's range") << QByteArray("1e999");
+    }
+    void nonFiniteLevels() {
+        QFETCH(QByteArray, value);
+        const QByteArray text = rt60ResultText(sample()).replace("\n1=-59.875000\n", "\n1=" + value + "\n");
+        QVERIFY(writeBytes(QStringLiteral("f"), text));
+        Rt60Result r{};
+        QVERIFY(readRt60ResultFile(QStringLiteral("f"), &r));
+        QCOMPARE(r.levels[0][1], kRt60AbsentLevel);
+        QCOMPARE(r.levels[0][2], sample().levels[0][2]);
+    }
+
+    void neverReplaced_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("the quick-memory list") << QByteArray("Mem1_RTA.txt\n");
         QTest::newRow("an RTA result")
             << QByteArray("[Setup]\nInputSource=0\n[FreqDetect]\n[Ch1]\n[sCh1]\n[sCh2]\n");
+        QTest::newRow("an FFT result") << fftResultText(FftSnapshot());
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("CRLF lines") << rt60ResultText(sample()).replace("\n", "\r\n");
     }
-    // Such a file is neither read nor replaced.
-    void notAnRt60Result() {
+    // Such a file is not known to be an RT60 result of ours: it is never written over.
+    void neverReplaced() {
         QFETCH(QByteArray, text);
         QVERIFY(!isRt60ResultText(text));
         QVERIFY(writeBytes(QStringLiteral("tmp.dat"), text));
-        Rt60Result r = sample();
-        QVERIFY(!readRt60ResultFile(QStringLiteral("tmp.dat"), &r));
-        QCOMPARE(r.setup[Rt60ResTimeScale], 11);
         QCOMPARE(writeRt60ResultFile(QStringLiteral("tmp.dat"), Rt60Result{}), Rt60WriteResult::Refused);
         QCOMPARE(readBytes(QStringLiteral("tmp.dat")), text);
     }

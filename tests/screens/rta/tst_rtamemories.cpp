@@ -5,6 +5,7 @@
 #include "rtawindowfixture.h"
 
 #include "../common/memorydialogsteps.h"
+#include "../common/namedfiles.h"
 
 #include "memory/ovkframemem.h"
 #include "memory/ovkframememwarn.h"
@@ -216,21 +217,44 @@ class TstRtaMemories : public QObject {
         QVERIFY(f.probe.take().isEmpty());
     }
 
-    void failedStoreIsNotMarkedAndTold() {
+    // RTA's quick memories live on the PC alone: one that cannot be written, or whose name a
+    // file of another kind holds, is not written, the file stays as it was, and the user is
+    // told. A file under the memory's name marks it (the Mem key then asks first).
+    void failedStoreIsToldAndLeavesTheFile_data() {
+        QTest::addColumn<QString>("held"); // under "mem"
+        QTest::newRow("a file where the folder should be") << "blocked";
+        QTest::newRow("a text file under the memory's name") << "text";
+        QTest::newRow("an FFT result under the memory's name") << "FFT";
+    }
+    void failedStoreIsToldAndLeavesTheFile() {
+        QFETCH(QString, held);
         RtaFixture f;
-        {
-            QFile blocker(QStringLiteral("mem")); // a file where the folder should be
-            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        const QString path = rtaMemoryPath(2);
+        if (held == "blocked") {
+            QVERIFY(namedfiles::place(QStringLiteral("mem"), QStringLiteral("text")));
+        } else {
+            QVERIFY(QDir().mkpath(QStringLiteral("mem")));
+            QVERIFY(namedfiles::place(path, held));
         }
+        const QByteArray before = namedfiles::holding(path);
         f.w->setMemoryState(nullptr, 2);
         f.w->applySettings();
         QTest::mouseClick(f.ui().pushButtonMem, Qt::LeftButton);
-        QVERIFY(!f.w->isMemoryUsed(2));
-        QCOMPARE(memKeyColour(f), QColor(Qt::green));
+        const bool marked = held != "blocked";
+        if (marked) {
+            ovkFrameMemWarn* prompt = f.w->memories()->overwritePrompt();
+            QVERIFY(prompt && prompt->isVisible());
+            QTest::mouseClick(prompt->pushButtonOk, Qt::LeftButton);
+            f.tick();
+        }
+        QCOMPARE(f.w->isMemoryUsed(2), marked);
+        QCOMPARE(memKeyColour(f), marked ? QColor(Qt::red) : QColor(Qt::green));
         QMessageBox* notice = f.w->memories()->messageBox();
         QVERIFY(notice && notice->isVisible());
-        QVERIFY2(notice->text().contains(QStringLiteral("Memory2")), qPrintable(notice->text()));
-        QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"mem"}); // no leftovers
+        QCOMPARE(notice->text(), QStringLiteral("Memory2 could not be written to mem/Mem2_RTA.txt"));
+        QCOMPARE(namedfiles::holding(path), before);
+        const QDir folder(held == "blocked" ? QStringLiteral(".") : QStringLiteral("mem"));
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 1); // no leftovers
     }
 
     // ---- marks at start and at each opening -------------------------------------------------

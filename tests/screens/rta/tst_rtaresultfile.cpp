@@ -138,7 +138,8 @@ class TstRtaResultFile : public QObject {
         RtaSnapshot back;
         {
             GermanNumeric german;
-            QVERIFY2(german.isActive(), "the German locale did not take effect: the test would prove nothing");
+            QVERIFY2(german.isActive(),
+                     "the German locale did not take effect: the test would prove nothing");
             const QLocale oldDefault;
             QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
             text = rtaResultText(r);
@@ -158,7 +159,8 @@ class TstRtaResultFile : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("m"));
         writeText(path, "junk=1\r\n[Setup]\r\nPeakHold=3\r\nUnit=9\r\nOctave=2xyz\r\nSelectFreqCh1=70\r\n"
-                        "MicRange=99\r\n[Ch1]\r\n0=12.5abc\r\n[sCh1]\r\n0=70000.9\r\n1=-3.7\r\n");
+                        "MicRange=99\r\n[Ch1]\r\n0=12.5abc\r\n2=nan\r\n3=inf\r\n4=-inf\r\n5=1e999\r\n"
+                        "[sCh1]\r\n0=70000.9\r\n1=-3.7\r\n[Ch2PeakHold]\r\n0=-nan\r\n");
         RtaSnapshot r = normalResult();
         QVERIFY(readRtaResultFile(path, &r));
         QCOMPARE(r.setup[RtaPeakHold], 5); // "PeakHold" is not the result file's key
@@ -170,6 +172,10 @@ class TstRtaResultFile : public QObject {
         QCOMPARE(r.detectedLevel[1], 0.0);
         QCOMPARE(r.levels[0][0], 12.5);
         QCOMPARE(r.levels[0][1], kRtaAbsentLevel); // a missing band key: no reading
+        // A level that is no finite number is no reading either.
+        for (int band : {2, 3, 4, 5})
+            QCOMPARE(r.levels[0][band], kRtaAbsentLevel);
+        QCOMPARE(r.peakLevels[1][0], kRtaAbsentLevel);
         QCOMPARE(r.sValues[0][0], int16_t(70000 & 0xffff));
         QCOMPARE(r.sValues[0][1], int16_t(-3));
     }

@@ -1,0 +1,58 @@
+#pragma once
+// What the working folder may hold under the name a result is saved to: nothing, a result of
+// one of the three screens, a plain text file, a folder, or a result its owner made unreadable.
+// Shared by the tests that save results, to show that only a result of the saving screen's
+// kind is ever replaced.
+
+#include "screens/fft/fftresultfile.h"
+#include "screens/rt60/rt60resultfile.h"
+#include "screens/rta/rtaresultfile.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+namespace namedfiles {
+
+// The text of an untouched result of that screen ("RTA", "FFT", "RT60"), or a plain note.
+inline QByteArray textOf(const QString& kind) {
+    if (kind == QLatin1String("RTA")) return rtaResultText(RtaSnapshot());
+    if (kind == QLatin1String("FFT")) return fftResultText(FftSnapshot());
+    if (kind == QLatin1String("RT60")) return rt60ResultText(Rt60Result{});
+    return QByteArrayLiteral("my notes\nsecond line\n");
+}
+
+// Puts `what` under path: "nothing", "RTA", "FFT", "RT60", "text", "folder", or "unreadable "
+// and a kind (that result, without any read permission). False when it could not be made.
+inline bool place(const QString& path, const QString& what) {
+    if (what == QLatin1String("nothing")) return !QFileInfo::exists(path);
+    if (what == QLatin1String("folder")) return QDir().mkpath(path);
+    const bool unreadable = what.startsWith(QLatin1String("unreadable "));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(textOf(unreadable ? what.mid(11) : what));
+    file.close();
+    return !unreadable || file.setPermissions(QFileDevice::WriteOwner);
+}
+
+// What holding() gives for a path that still holds what place() put there.
+inline QByteArray placed(const QString& what) {
+    if (what == QLatin1String("nothing")) return QByteArrayLiteral("<nothing>");
+    if (what == QLatin1String("folder")) return QByteArrayLiteral("<folder>");
+    return textOf(what.startsWith(QLatin1String("unreadable ")) ? what.mid(11) : what);
+}
+
+// What stands under path now: "<nothing>", "<folder>", or the file's bytes (its read
+// permission given back first, so that any user can compare them).
+inline QByteArray holding(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return QByteArrayLiteral("<nothing>");
+    if (info.isDir()) return QByteArrayLiteral("<folder>");
+    QFile file(path);
+    file.setPermissions(file.permissions() | QFileDevice::ReadOwner);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("<unreadable>");
+}
+
+} // namespace namedfiles
