@@ -84,10 +84,6 @@ void StoredResults::tell(const QString& text) {
     notice->show();
 }
 
-bool StoredResults::isDialogVisible() const {
-    return road->isDialogVisible() || (prompt != nullptr && prompt->isVisible());
-}
-
 QString StoredResults::memoryPath(int n) const {
     return quickMemoryPath(n, suffix);
 }

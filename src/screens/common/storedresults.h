@@ -106,8 +106,6 @@ class StoredResults : public QObject {
     QMessageBox* messageBox() const { return notice; }
     bool isWaitingForList() const { return road->isWaiting(); }
     void setListWaitMs(int ms) { road->setListWaitMs(ms); }
-    // The memory dialog or the overwrite question is up.
-    bool isDialogVisible() const;
     // The memory dialog alone (with what it shows over itself).
     bool isFileDialogVisible() const { return road->isDialogVisible(); }
     bool holdsSnapshot() const { return snapshotHeld; }
