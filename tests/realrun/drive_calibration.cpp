@@ -317,8 +317,9 @@ class DriveCalibration : public QObject {
 
         // Closing the calculator stops and restarts the shown screen: Ch2 stays hidden.
         QVERIFY(clickOn(mainKey("pushButtonCal")));
+        QVERIFY(settle(
+            [&] { return w->systemMenu().calculator() && w->systemMenu().calculator()->isVisible(); }));
         const auto* calculator = w->systemMenu().calculator();
-        QVERIFY(settle([&] { return calculator && calculator->isVisible(); }));
         QVERIFY(clickOn(calculator->findChild<QPushButton*>("pushButtonClose")));
         QVERIFY(settle([&] { return !calculator->isVisible(); }));
         QTest::qWait(400); // the poll's 100 ms tick
