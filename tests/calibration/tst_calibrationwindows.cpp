@@ -1,5 +1,6 @@
 // The user and factory calibration windows opened through the main window's openers: the
-// values they keep and store, their trims, the save question, their returns and the Ch2 key.
+// values they keep and store, their trims, the save question, their returns, the Ch2 key (also
+// across a system dialog) and the calculator key's notice.
 
 #include "calrig.h"
 
