@@ -13,6 +13,7 @@
 #include "screens/leq/ovkformleq.h"
 #include "screens/meter/ovkformmeter.h"
 #include "screens/phase/ovkformphase.h"
+#include "screens/phase/phaseplot.h"
 #include "screens/polarity/ovkformpolarity.h"
 #include "screens/scope/ovkformscope.h"
 #include "screens/thd/ovkformthd.h"
@@ -279,8 +280,7 @@ void PacketDispatch::handlePhasePacket(const PacketReader& p) {
         break;
     case PhaseReportPoints: {
         if (!w) return;
-        // The length field counts the header; the points are never more than arrived.
-        const int n = int(std::min<int64_t>(int64_t(p.lengthField()) - kStreamHeaderSize, p.size()));
+        const int n = phasePacketBytes(p.lengthField(), p.size());
         if (n <= 0) {
             w->setPlotData(nullptr, 0);
             return;

@@ -3,6 +3,7 @@
 #include "app/modewindowtable.h"
 #include "app/ovkformmain.h"
 #include "calculator/ovkformcalculator.h"
+#include "calibration/ovkformcalfactory.h"
 #include "link/streamdata.h"
 #include "system/ovkframesysbatt.h"
 #include "system/ovkframesysdisplay.h"
@@ -120,6 +121,10 @@ void SystemMenu::on_pushButtonBattery_clicked() {
 }
 
 void SystemMenu::on_pushButtonCal_clicked() {
+    if (activeWindowIndex == WindowCalFactory) {
+        if (auto* cal = qobject_cast<ovkFormCalFactory*>(main.windowAt(WindowCalFactory)))
+            cal->focusCalculatorButton();
+    }
     pollCalculator();
     dialogReturnMode = activeWindowIndex;
     if (!calculatorDialog) calculatorDialog = new ovkFormCalculator(&main);

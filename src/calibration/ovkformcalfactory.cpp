@@ -94,8 +94,7 @@ void ovkFormCalFactory::enterScreen() {
         setGeneratorChannel(1);
         if (topBar.ch1) setIconPicture(topBar.ch1, QStringLiteral("219.bmp"));
         setLevel(kSgStartLevel);
-        if (topBar.ch2) topBar.ch2->hide();
-        ui.frameCh2->hide();
+        showChannelTwo(false);
         break;
     default:
         break;
@@ -119,19 +118,21 @@ void ovkFormCalFactory::setGeneratorChannel(int channel) {
     frameCh2->setActive(true);
 }
 
-void ovkFormCalFactory::showChannelTwo() {
-    if (topBar.ch2) topBar.ch2->show();
-    ui.frameCh2->show();
+void ovkFormCalFactory::showChannelTwo(bool shown) {
+    if (topBar.ch2) topBar.ch2->setVisible(shown);
+    ui.frameCh2->setVisible(shown);
 }
 
 void ovkFormCalFactory::setActive(bool active) {
     CalWindow::setActive(active);
-    if (!active && calKind == CalFactorySG) showChannelTwo();
+    // No calibration key stands behind channel 2 of the generator: hidden whenever the screen
+    // starts, also when a system dialog's close stops and restarts it; back for any other.
+    if (calKind == CalFactorySG) showChannelTwo(!active);
 }
 
 int ovkFormCalFactory::goBack() {
     CalWindow::goBack();
-    showChannelTwo();
+    showChannelTwo(true);
     return -1;
 }
 

@@ -28,7 +28,8 @@ class ovkFormCalFactory : public CalWindow {
     int kind() const { return calKind; }
     void initialize() override;
     void enterScreen() override;
-    // The SG kind hides the main window's Ch2 key; leaving the screen any way shows it again.
+    // The SG kind hides the main window's Ch2 key and the channel-2 trims while it runs, also
+    // when a dialog's close restarts it; stopping it any way shows them again.
     void setActive(bool active) override;
     int goBack() override;
     void toggleCh1() override { toggle(1); }
@@ -57,7 +58,8 @@ class ovkFormCalFactory : public CalWindow {
     void toggle(int channel);
     // SG: only the trim keys of the channel move; both frames stay as laid out.
     void setGeneratorChannel(int channel);
-    void showChannelTwo();
+    // The main window's Ch2 key and the channel-2 trim panel.
+    void showChannelTwo(bool shown);
     // Mic and Line: a range chosen on one frame is taken by the other within a tick.
     void syncRanges();
     int rangeOf(const ovkFrameCalFactory* f) const;

@@ -30,11 +30,15 @@ ClockValues clampDayToMonth(ClockValues clock) {
 
 ClockValues stepClock(ClockValues c, ClockStep step) {
     switch (step) {
+    // A year arrow that changes nothing (at 1 going down, at the int limit going up) leaves the
+    // day alone too.
     case ClockStep::YearUp:
-        if (c.year < INT_MAX) ++c.year;
+        if (c.year == INT_MAX) return c;
+        ++c.year;
         return clampDayToMonth(c);
     case ClockStep::YearDown:
-        if (c.year > 1) --c.year;
+        if (c.year <= 1) return c;
+        --c.year;
         return clampDayToMonth(c);
     case ClockStep::MonthUp:
         // Wraps like the hour: anything at or past 12 goes to 1.

@@ -1,12 +1,17 @@
 // The user and factory calibration windows opened through the main window's openers: the
-// values they keep and store, their trims, the save question, their returns and the Ch2 key.
+// values they keep and store, their trims, the save question, their returns, the Ch2 key (also
+// across a system dialog) and the calculator key's notice.
 
 #include "calrig.h"
 
+#include "app/systemmenu.h"
+#include "calculator/ovkformcalculator.h"
 #include "calibration/ovkframecal.h"
 #include "generator/ovkformsg.h"
 #include "germannumeric.h"
 #include "settings/inifile.h"
+#include "system/ovkframesysbatt.h"
+#include "system/ovkframesystime.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -267,6 +272,78 @@ class TestCalibrationWindows : public QObject {
         QVERIFY(spy.wait(2000));
         QCOMPARE(activeWindowIndex, int(WindowLeq));
         QVERIFY(!rig.w->pushButtonCh2->isHidden());
+    }
+
+    // The SG window keeps the Ch2 key and the channel-2 trims hidden while it is shown: also when
+    // the close of a system dialog stops it and starts it again.
+    void sgKeepsChannelTwoHiddenAcrossADialog_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("calculator") << "calculator";
+        QTest::newRow("clock") << "clock";
+        QTest::newRow("battery") << "battery";
+    }
+    void sgKeepsChannelTwoHiddenAcrossADialog() {
+        QFETCH(QString, dialog);
+        CalRig rig;
+        ovkFormCalFactory* sg = rig.openFactory(CalFactorySG);
+        SystemMenu& menu = rig.w->systemMenu();
+        QDialog* shown = nullptr;
+        if (dialog == QLatin1String("calculator")) {
+            QTest::mouseClick(rig.w->pushButtonCal, Qt::LeftButton);
+            shown = menu.calculator();
+        } else if (dialog == QLatin1String("clock")) {
+            QTest::mouseClick(rig.w->pushButtonTime, Qt::LeftButton);
+            const unsigned char time[32] = {24, 20, 3, 9, 21, 5};
+            menu.onTimeReport(time, int(sizeof time));
+            shown = menu.timeDialog();
+        } else {
+            QTest::mouseClick(rig.w->pushButtonBattery, Qt::LeftButton);
+            const unsigned char index[4] = {1};
+            menu.onBatteryReport(index, int(sizeof index));
+            shown = menu.batteryDialog();
+        }
+        QVERIFY(shown && shown->isVisible());
+        QTest::mouseClick(shown->findChild<QPushButton*>("pushButtonClose"), Qt::LeftButton);
+        QVERIFY(!shown->isVisible());
+        rig.w->serviceTick(); // the poll restarts the shown screen
+        QVERIFY(sg->isTimerActive());
+        QVERIFY(rig.w->pushButtonCh2->isHidden());
+        QVERIFY(sg->form().frameCh2->isHidden());
+        // Return still brings them back.
+        QTest::mouseClick(rig.w->pushButtonReturn, Qt::LeftButton);
+        QVERIFY(!rig.w->pushButtonCh2->isHidden());
+        QVERIFY(!sg->form().frameCh2->isHidden());
+    }
+
+    // The calculator key gives the factory window its top-bar notice before the calculator
+    // shows, in every kind; the user window gets none.
+    void calculatorKeyNoticesTheFactoryWindowFirst_data() {
+        QTest::addColumn<int>("kind"); // -1 the user window
+        QTest::addColumn<QList<int>>("regions");
+        QTest::newRow("user") << -1 << QList<int>{};
+        QTest::newRow("Mic") << int(CalFactoryMic) << QList<int>{1};
+        QTest::newRow("SG") << int(CalFactorySG) << QList<int>{1};
+    }
+    void calculatorKeyNoticesTheFactoryWindowFirst() {
+        QFETCH(int, kind);
+        CalRig rig;
+        CalWindow* w = kind < 0 ? static_cast<CalWindow*>(rig.openUser()) : rig.openFactory(kind);
+        static QList<int> regions;
+        static bool calculatorShown;
+        regions.clear();
+        calculatorShown = false;
+        static SystemMenu* menu = nullptr;
+        menu = &rig.w->systemMenu();
+        w->setWindowCallback([](WindowCallbackData d) {
+            if (d.kind != NoticeRegion) return;
+            regions << d.region;
+            calculatorShown = calculatorShown || (menu->calculator() && menu->calculator()->isVisible());
+        });
+        QTest::mouseClick(rig.w->pushButtonCal, Qt::LeftButton);
+        QVERIFY(menu->calculator() && menu->calculator()->isVisible());
+        QTEST(regions, "regions");
+        QVERIFY(!calculatorShown);
+        QTest::mouseClick(menu->calculator()->findChild<QPushButton*>("pushButtonClose"), Qt::LeftButton);
     }
 
     void openersCannotBePressed() {

@@ -3,13 +3,16 @@
 // in its own working folder on loopback, opens each window through the main window's openers
 // and drives it with real clicks: the trims, the range keys, Save and Return, the save
 // question answered on its own window (Escape and Enter leave it up), the calibration pages'
-// return keys, and a mode the instrument enters while the SG window is shown.
+// return keys, the calculator closed over the SG window, and a mode the instrument enters
+// while the SG window is shown.
 
 #include "realrun/dialogkeys.h"
 #include "realrunharness.h"
 
 #include "app/modewindowtable.h"
 #include "app/ovkformmain.h"
+#include "app/systemmenu.h"
+#include "calculator/ovkformcalculator.h"
 #include "calibration/ovkformcal.h"
 #include "calibration/ovkformcalfactory.h"
 #include "calibration/ovkframecalsave.h"
@@ -311,6 +314,18 @@ class DriveCalibration : public QObject {
         QCOMPARE(hand.title, QStringLiteral("Calibration SG"));
         QCOMPARE(changedLines(original, fileBytes(SettingsFile::CalFactory), "CalFactory"),
                  QStringList{"SineFreq36=0.03"});
+
+        // Closing the calculator stops and restarts the shown screen: Ch2 stays hidden.
+        QVERIFY(clickOn(mainKey("pushButtonCal")));
+        QVERIFY(settle(
+            [&] { return w->systemMenu().calculator() && w->systemMenu().calculator()->isVisible(); }));
+        const auto* calculator = w->systemMenu().calculator();
+        QVERIFY(clickOn(calculator->findChild<QPushButton*>("pushButtonClose")));
+        QVERIFY(settle([&] { return !calculator->isVisible(); }));
+        QTest::qWait(400); // the poll's 100 ms tick
+        QVERIFY(sg->isTimerActive());
+        QVERIFY(mainKey("pushButtonCh2")->isHidden());
+        QVERIFY(sg->form().frameCh2->isHidden());
 
         inst->sendPacket(9, 2);
         QVERIFY(settle([&] { return activeWindowIndex == WindowLeq; }));

@@ -122,9 +122,10 @@ class DriveLeq : public QObject {
 
   private slots:
     void initTestCase() {
-        leqKeys = centresOf<Ui_FormLeq>(QSize(480, 249), {"pushButtonSet", "pushButtonOp", "pushButtonMute",
-                                                          "pushButtonCh1YMin", "widgetCh1", "widgetCh2",
-                                                          "pushButtonSGdBDown"});
+        leqKeys =
+            centresOf<Ui_FormLeq>(QSize(480, 249), {"pushButtonSet", "pushButtonOp", "pushButtonMute",
+                                                    "pushButtonCh1YMin", "widgetCh1", "widgetCh2",
+                                                    "pushButtonSGdBDown", "labelCh1Freq", "labelCh2Freq"});
         mainKeys =
             centresOf<Ui_FormMain>(QSize(480, 272), {"pushButtonCh2", "pushButtonReturn", "stackedWidget_2"},
                                    [](Ui_FormMain& ui) { ui.stackedWidget->setCurrentIndex(1); });
@@ -163,9 +164,20 @@ class DriveLeq : public QObject {
         QVERIFY2(pixelsLike(normal, graph2, isYellow) > 200, "channel-2 overall bar");
 
         // ---- a bar picked on channel 1: the readouts follow it, not the readout packet ----
+        // The band labels show fixed names ("1KHz" for the first bar 5, "250Hz" for bar 3), so
+        // their pixels tell which bar each channel's readouts name.
+        auto band = [&](const QImage& image, const char* label) {
+            return image.copy(QRect(page + leqKeys.value(label) - QPoint(20, 6), QSize(41, 13)));
+        };
         QVERIFY(clickAt(graph1.topLeft() + QPoint(100, 80))); // bar 3
         stream(20, 5);
-        shot("selected");
+        const QImage selected = shot("selected");
+        QVERIFY2(band(selected, "labelCh1Freq") != band(normal, "labelCh1Freq"), "channel 1 names bar 3");
+        QVERIFY2(band(selected, "labelCh2Freq") == band(normal, "labelCh2Freq"), "channel 2 keeps bar 5");
+        QVERIFY(clickAt(graph1.topLeft() + QPoint(160, 80))); // bar 5 again
+        stream(10, 7);
+        QVERIFY2(band(shot("reselected"), "labelCh1Freq") == band(normal, "labelCh1Freq"),
+                 "channel 1 names bar 5 again");
 
         // ---- channel 2 hidden with the top-bar key: channel 1 alone and tall ----
         inst->frames.clear();

@@ -115,6 +115,11 @@ void TestClockMath::steps_data() {
     QTest::newRow("day up in month 13") << date(2024, 13, 31) << S::DayUp << date(2024, 13, 1);
 
     QTest::newRow("year down at 1") << date(1, 6, 6) << S::YearDown << date(1, 6, 6);
+    // Only a change of month or year pulls the day in: an arrow that changes nothing keeps it.
+    QTest::newRow("31 Feb year down at 1 keeps the day") << date(1, 2, 31) << S::YearDown << date(1, 2, 31);
+    QTest::newRow("31 Feb year up at int max keeps the day")
+        << date(INT_MAX, 2, 31) << S::YearUp << date(INT_MAX, 2, 31);
+    QTest::newRow("31 Feb year up from 1 pulls it in") << date(1, 2, 31) << S::YearUp << date(2, 2, 28);
     QTest::newRow("year down at 0") << date(0, 6, 6) << S::YearDown << date(0, 6, 6);
     QTest::newRow("year up, no limit") << date(9999, 6, 6) << S::YearUp << date(10000, 6, 6);
     QTest::newRow("year up at int max") << date(INT_MAX, 6, 6) << S::YearUp << date(INT_MAX, 6, 6);

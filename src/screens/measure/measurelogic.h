@@ -55,7 +55,7 @@ struct MeasureLayoutGeometry {
     const char* backgroundAlone;
 };
 
-// The level meter's places (the THD+N screen differs only in host1Alone and hiddenFramed).
+// The level meter's places (the THD+N screen differs only in hiddenFramed).
 inline constexpr MeasureLayoutGeometry kMeterLayoutGeometry{
     {2, 0, 320, 112},   {2, 50, 320, 228}, {0, 0, 350, 116},
     {0, 126, 350, 116}, {0, 0, 350, 230},  {0, 116, 324, 10},

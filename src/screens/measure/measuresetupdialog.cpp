@@ -58,6 +58,8 @@ void MeasureSetupDialog::attachForm(const MeasureSetupForm& widgets) {
     connect(form.inputSource, &QComboBox::highlighted, this, inputTouched);
     connect(form.inputSource, &QComboBox::activated, this, inputTouched);
     connect(form.unit, &QComboBox::activated, this, [this](int) { activityNotice(); });
+    if (form.unitHighlightIsActivity)
+        connect(form.unit, &QComboBox::highlighted, this, [this](int) { activityNotice(); });
     for (const MeasureSetupRow& row : form.rows) {
         connect(row.box, &QComboBox::highlighted, this, [this](int) { activityNotice(); });
         connect(row.box, &QComboBox::activated, this, [this](int) { activityNotice(); });
@@ -67,6 +69,7 @@ void MeasureSetupDialog::attachForm(const MeasureSetupForm& widgets) {
     connect(form.ok, &QPushButton::released, this, &MeasureSetupDialog::ClearFocus);
     connect(form.close, &QPushButton::released, this, &MeasureSetupDialog::ClearFocus);
     setBackgroundPicture(form.ok, QStringLiteral("278.bmp"));
+    form.ok->setFlat(true); // not every form makes it flat
     setBackgroundPicture(form.close, QStringLiteral("279.bmp"));
 
     loadSettings();

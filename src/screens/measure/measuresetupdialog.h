@@ -36,6 +36,8 @@ struct MeasureSetupForm {
     QList<MeasureSetupRow> rows; // the remaining rows, in the order of the setup command
     QPushButton* ok = nullptr;
     QPushButton* close = nullptr;
+    // Moving over the open Unit list counts as the user's activity (not on the level meter).
+    bool unitHighlightIsActivity = true;
     // The unit list is rebuilt only when the input source changes, not each time its list is
     // touched, so that moving over the list keeps the unit (Polarity).
     bool unitFollowsChangesOnly = false;

@@ -22,5 +22,6 @@ ovkFormMeterSetup::ovkFormMeterSetup(QWidget* parent, Qt::WindowFlags flags, Ini
     };
     form.ok = pushButtonOk;
     form.close = pushButtonClose;
+    form.unitHighlightIsActivity = false;
     attachForm(form);
 }

@@ -6,7 +6,6 @@ ovkFormPhaseSetup::ovkFormPhaseSetup(QWidget* parent, Qt::WindowFlags flags, Ini
     : MeasureSetupDialog(parent, settings, kPhaseSettingsPath) {
     Q_UNUSED(flags);
     setupUi(this);
-    pushButtonOk->setFlat(true);
     MeasureSetupForm form;
     form.title = labelSetup;
     form.titleText = "PHASE SETUP";
@@ -20,6 +19,4 @@ ovkFormPhaseSetup::ovkFormPhaseSetup(QWidget* parent, Qt::WindowFlags flags, Ini
     form.ok = pushButtonOk;
     form.close = pushButtonClose;
     attachForm(form);
-    // Moving over the open unit list counts as the user's activity here too.
-    connect(comboBoxUnit, &QComboBox::highlighted, this, [this](int) { activityNotice(); });
 }

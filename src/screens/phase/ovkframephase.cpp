@@ -73,6 +73,14 @@ void ovkFramePhase::paint() {
 
 // ---- readouts -----------------------------------------------------------------------------
 
+void ovkFramePhase::setReadouts(double level1, double level2, double freq1, double freq2, double phase) {
+    ch1Level = level1;
+    ch2Level = level2;
+    ch1Freq = freq1;
+    ch2Freq = freq2;
+    phaseDegrees = phase;
+}
+
 void ovkFramePhase::levelReadouts(double* ch1, double* ch2) const {
     *ch1 = ch1Level;
     *ch2 = ch2Level;

@@ -35,6 +35,9 @@ class ovkFramePhase : public CanvasView, public Ui_FramePhase {
     // Places and shows the indicators of 1, 2 or 3; any other state shows nothing.
     void showClipIndicator(int state);
 
+    // Nothing in the link stores a readout here (the readings arrive as texts): a stored one
+    // stays until a reset or a new input source.
+    void setReadouts(double level1, double level2, double freq1, double freq2, double phase);
     void levelReadouts(double* ch1, double* ch2) const;
     void frequencyReadouts(double* ch1, double* ch2) const;
     // The phase in whole degrees, 255 while absent.

@@ -15,10 +15,6 @@ int phasePacketBytes(int64_t lengthField, int arrived) {
     return n > 0 ? int(n) : 0;
 }
 
-QString phaseGaugePicture(int step) {
-    return QStringLiteral("%1.bmp").arg(577 + phaseClampZoom(step));
-}
-
 PhaseClipPlaces phaseClipPlaces(const QRect& region, int w, int h) {
     // Integer divisions truncate toward zero, as the places were laid out.
     const int x = (region.width() - 148) / 2 + region.left() - w / 2;

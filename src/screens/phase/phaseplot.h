@@ -1,7 +1,8 @@
 #pragma once
 // The phase screen's plain rules, free of widgets so that they are tested as tables: where a
 // point byte pair of the instrument lands on the 226x226 plot, how many points a packet holds,
-// the zoom steps with their gauge pictures, and where the clip indicators stand.
+// the zoom steps, and where the clip indicators stand. (The gauge of each step is a page of
+// the form's own.)
 
 #include <QPoint>
 #include <QRect>
@@ -46,8 +47,6 @@ constexpr int phaseClampZoom(int step) {
 constexpr int phaseZoomStep(int step, bool up) {
     return up ? (step < kPhaseZoomSteps - 1 ? step + 1 : step) : (step > 0 ? step - 1 : step);
 }
-// The gauge picture of a step, "577.bmp" (one green cell) to "586.bmp" (ten).
-QString phaseGaugePicture(int step);
 
 // ---- clip indicators ----
 

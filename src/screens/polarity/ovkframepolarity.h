@@ -42,7 +42,12 @@ class ovkFramePolarity : public QWidget, public MeasureChannel {
     void setResponseTime(int value) { responseTime = value; }
     void setRange(int value) { range = value; }
     void setStopped(bool value) { stopped = value; }
-    // -256 (absent) while inactive; nothing in the link fills them.
+    // -256 (absent) while inactive. Nothing in the link stores a reading here (the instrument
+    // sends its readouts as texts): a stored one stays until a reset or a new input source.
+    void setReadings(double levelValue, double frequencyValue) {
+        level = levelValue;
+        frequency = frequencyValue;
+    }
     double levelReading() const { return active ? level : kNoReading; }
     double frequencyReading() const { return active ? frequency : kNoReading; }
 

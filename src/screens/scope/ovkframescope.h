@@ -41,7 +41,12 @@ class ovkFrameScope : public CanvasView, public MeasureChannel {
 
     // Exactly kScopeTraceBytes bytes from `bytes` (nullptr: nothing), then a repaint is asked.
     void setTrace(const unsigned char* bytes);
-    // The readings the window's refresh shows: always absent (-256) on this screen.
+    // The readings the window's refresh shows, -256 (absent) while inactive. Nothing in the link
+    // stores a reading on this screen, so they stay absent there.
+    void setReadings(double level, double frequency) {
+        levelReading = level;
+        frequencyReading = frequency;
+    }
     double getLevelReading() const;
     double getFrequencyReading() const;
 

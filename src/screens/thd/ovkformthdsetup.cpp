@@ -16,6 +16,4 @@ ovkFormThdSetup::ovkFormThdSetup(QWidget* parent, Qt::WindowFlags flags, IniFile
     form.ok = pushButtonOk;
     form.close = pushButtonClose;
     attachForm(form);
-    // Moving over the open unit list counts as activity here too.
-    connect(comboBoxUnit, &QComboBox::highlighted, this, [this](int) { activityNotice(); });
 }

@@ -97,9 +97,23 @@ class TstLeqWindow : public QObject {
         QCOMPARE(f.ui().labelCh1dB->text(), QStringLiteral("- - -"));
         QCOMPARE(f.graph(1)->barLine(5).y1, f.graph(1)->barLine(5).y2);
         QCOMPARE(f.graph(1)->maxLabel()->text(), QStringLiteral("<font color=yellow>- - -"));
-        // A channel index outside 0..1 is no channel.
-        f.w->setBarValues(2, v.data());
-        f.w->setBarValues(-1, v.data());
+        // A channel index outside 0..1 is no channel: neither graph takes its bars or maxima.
+        auto drawn = [&f] {
+            QStringList out;
+            for (int channel : {1, 2}) {
+                for (int bar = 0; bar < kLeqBars; ++bar)
+                    out << QString::number(f.graph(channel)->barLine(bar).y1);
+                out << f.graph(channel)->maxLabel()->text();
+            }
+            return out;
+        };
+        const QStringList before = drawn();
+        const std::array<double, kLeqBars> other = levels(110);
+        for (int channel : {2, -1}) {
+            f.w->setBarValues(channel, other.data());
+            f.w->setMaxValues(channel, other.data());
+        }
+        QCOMPARE(drawn(), before);
     }
 
     // What the opener hands over; values outside the window's tables keep its own.

@@ -2,6 +2,7 @@
 // indicator's state machine and the channel layouts of the level meter and THD+N screens.
 
 #include "screens/measure/measurelogic.h"
+#include "screens/thd/thdtables.h"
 
 #include <QTest>
 
@@ -58,7 +59,7 @@ class TstMeasureLogic : public QObject {
     void layout_data() {
         QTest::addColumn<bool>("ch1");
         QTest::addColumn<bool>("ch2");
-        QTest::addColumn<bool>("thd"); // the THD+N places: host resized, hidden readouts framed
+        QTest::addColumn<bool>("thd"); // the THD+N screen's own places (thdtables.h)
         QTest::addColumn<QString>("plan");
         QTest::newRow("both") << true << true << false
                               << "1 r0,0,350x116 f2,0,320x112 p- h- 001.bmp on | "
@@ -73,13 +74,19 @@ class TstMeasureLogic : public QObject {
         QTest::newRow("neither") << false << false << false
                                  << "1 r0,0,350x116 f- p2,0,320x112 h- 001.bmp off | "
                                     "1 r0,126,350x116 f- p2,0,320x112 h- 001.bmp off | gap 0,116,324x10";
-        QTest::newRow("THD+N channel 1 alone")
+        QTest::newRow("THD+N both") << true << true << true
+                                    << "1 r0,0,350x116 f2,0,320x112 p- h- 001.bmp on | "
+                                       "1 r0,126,350x116 f2,0,320x112 p- h- 001.bmp on | gap 0,116,324x10";
+        // The host stays where its region's layout puts it: placed at (2, 0) it would cover the
+        // "CH1" tag column.
+        QTest::newRow("THD+N channel 1 alone keeps its host")
             << true << false << true
-            << "1 r0,0,350x230 f2,50,320x228 p- h2,0,320x228 1002.bmp keep | "
+            << "1 r0,0,350x230 f2,50,320x228 p- h- 1002.bmp keep | "
                "0 r- f- p- h- - off | gap 0,234,324x10";
         QTest::newRow("THD+N channel 2 alone keeps its host")
             << false << true << true
             << "0 r- f- p- h- - off | 1 r0,0,350x230 f2,50,320x228 p- h- 1002.bmp keep | gap 0,234,324x10";
+        // With neither channel the readouts keep their frame geometry.
         QTest::newRow("THD+N neither")
             << false << false << true
             << "1 r0,0,350x116 f2,0,320x112 p- h- 001.bmp off | "
@@ -90,11 +97,7 @@ class TstMeasureLogic : public QObject {
         QFETCH(bool, ch2);
         QFETCH(bool, thd);
         QFETCH(QString, plan);
-        MeasureLayoutGeometry g = kMeterLayoutGeometry;
-        if (thd) {
-            g.host1Alone = QRect(2, 0, 320, 228);
-            g.hiddenFramed = true;
-        }
+        const MeasureLayoutGeometry& g = thd ? kThdLayoutGeometry : kMeterLayoutGeometry;
         const ChannelLayoutPlan p = measureLayoutPlan(g, ch1, ch2);
         auto r = [](const QRect& q) {
             return q.isEmpty()

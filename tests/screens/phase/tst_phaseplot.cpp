@@ -1,5 +1,5 @@
 // The phase plot's plain rules as tables (where a byte pair lands, how many points a packet
-// holds, the zoom steps and gauges, the clip indicators' places) and the plot widget itself:
+// holds, the zoom steps, the clip indicators' places) and the plot widget itself:
 // what it keeps from a packet, what it draws, its readouts and its clip indicators.
 
 #include "screens/phase/ovkframephase.h"
@@ -83,24 +83,21 @@ class TstPhasePlot : public QObject {
         QTest::addColumn<int>("clamped");
         QTest::addColumn<int>("up");
         QTest::addColumn<int>("down");
-        QTest::addColumn<QString>("gauge");
-        QTest::newRow("0") << 0 << 0 << 1 << 0 << "577.bmp";
-        QTest::newRow("4") << 4 << 4 << 5 << 3 << "581.bmp";
-        QTest::newRow("9") << 9 << 9 << 9 << 8 << "586.bmp";
-        QTest::newRow("12 as reported") << 12 << 9 << 9 << 8 << "586.bmp";
-        QTest::newRow("255 as reported") << 255 << 9 << 9 << 8 << "586.bmp";
-        QTest::newRow("-3") << -3 << 0 << 1 << 0 << "577.bmp";
+        QTest::newRow("0") << 0 << 0 << 1 << 0;
+        QTest::newRow("4") << 4 << 4 << 5 << 3;
+        QTest::newRow("9") << 9 << 9 << 9 << 8;
+        QTest::newRow("12 as reported") << 12 << 9 << 9 << 8;
+        QTest::newRow("255 as reported") << 255 << 9 << 9 << 8;
+        QTest::newRow("-3") << -3 << 0 << 1 << 0;
     }
     void zoomSteps() {
         QFETCH(int, step);
         QFETCH(int, clamped);
         QFETCH(int, up);
         QFETCH(int, down);
-        QFETCH(QString, gauge);
         QCOMPARE(phaseClampZoom(step), clamped);
         QCOMPARE(phaseZoomStep(clamped, true), up);
         QCOMPARE(phaseZoomStep(clamped, false), down);
-        QCOMPARE(phaseGaugePicture(step), gauge);
     }
 
     void clipPlaces() {
@@ -152,21 +149,31 @@ class TstPhasePlot : public QObject {
         QCOMPARE(dots, 2);
     }
 
+    // Absent from construction on; a reading stored stays while the input source given is the
+    // one kept, and goes with another input source or a reset.
     void readoutsStayAbsent() {
         QWidget host;
         ovkFramePhase plot(&host, "", 23, 26, 325, 242);
-        double a = 0, b = 0;
-        plot.levelReadouts(&a, &b);
-        QCOMPARE(a, -256.0);
-        QCOMPARE(b, -256.0);
-        plot.frequencyReadouts(&a, &b);
-        QCOMPARE(a, -256.0);
-        QCOMPARE(b, -256.0);
-        QCOMPARE(plot.phaseReadout(), 255);
-        plot.setInputSource(0); // the stored value: nothing to reset
+        auto readouts = [&plot] {
+            double l1 = 0, l2 = 0, f1 = 0, f2 = 0;
+            plot.levelReadouts(&l1, &l2);
+            plot.frequencyReadouts(&f1, &f2);
+            return QList<double>{l1, l2, f1, f2, double(plot.phaseReadout())};
+        };
+        const QList<double> absent{-256, -256, -256, -256, 255};
+        const QList<double> stored{-12.5, -20, 1000, 2000, 45};
+        QCOMPARE(readouts(), absent);
+        plot.setReadouts(-12.5, -20, 1000, 2000, 45.7); // the phase reads whole degrees
+        QCOMPARE(readouts(), stored);
+        plot.setInputSource(0); // the one kept since construction: nothing to reset
+        QCOMPARE(readouts(), stored);
         plot.setInputSource(1);
+        QCOMPARE(readouts(), absent);
+        plot.setReadouts(-12.5, -20, 1000, 2000, 45.7);
+        plot.setInputSource(1);
+        QCOMPARE(readouts(), stored);
         plot.resetReadouts();
-        QCOMPARE(plot.phaseReadout(), 255);
+        QCOMPARE(readouts(), absent);
     }
 
     void clipIndicators_data() {

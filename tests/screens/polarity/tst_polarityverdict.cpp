@@ -167,11 +167,28 @@ class TstPolarityVerdict : public QObject {
         QCOMPARE(panel.verdict(), PolarityVerdict::None);
     }
 
+    // Absent from construction on; a reading stored reads only while the panel is active, stays
+    // with the input source kept and goes with another input source or a reset.
     void readingsAreAbsentAndGatedByActivity() {
         ovkFramePolarity panel(nullptr, {}, 1, 2, 0, 320, 112);
-        QCOMPARE(panel.levelReading(), -256.0);
+        auto readings = [&panel] { return QList<double>{panel.levelReading(), panel.frequencyReading()}; };
+        const QList<double> absent{-256, -256};
+        const QList<double> stored{-12.5, 1000};
         panel.setActive(true);
-        QCOMPARE(panel.frequencyReading(), -256.0);
+        QCOMPARE(readings(), absent);
+        panel.setReadings(-12.5, 1000);
+        QCOMPARE(readings(), stored);
+        panel.setActive(false);
+        QCOMPARE(readings(), absent);
+        panel.setActive(true);
+        QCOMPARE(readings(), stored);
+        panel.setInputSource(0); // the one kept since construction
+        QCOMPARE(readings(), stored);
+        panel.setInputSource(1);
+        QCOMPARE(readings(), absent);
+        panel.setReadings(-12.5, 1000);
+        panel.resetReadings();
+        QCOMPARE(readings(), absent);
     }
 
     // An inactive panel draws nothing on repaint; a stored clip state shows the indicator

@@ -97,15 +97,18 @@ class TstScopeGraph : public QObject {
             QCOMPARE(yellowInRow(&g, row), 0);
     }
 
-    void readingsAreAlwaysAbsent() {
+    // Absent from construction on; a reading stored reads only while the graph is active.
+    void readingsAreAbsentAndGatedByActivity() {
         QWidget host;
         ovkFrameScope g(&host, "", {}, 2, 2, 0, 320, 112);
-        QCOMPARE(g.getLevelReading(), -256.0);
+        auto readings = [&g] { return QList<double>{g.getLevelReading(), g.getFrequencyReading()}; };
+        const QList<double> absent{-256, -256};
         g.setActive(true);
-        QCOMPARE(g.getLevelReading(), -256.0);
-        QCOMPARE(g.getFrequencyReading(), -256.0);
+        QCOMPARE(readings(), absent);
+        g.setReadings(-12.5, 1000);
+        QCOMPARE(readings(), (QList<double>{-12.5, 1000}));
         g.setActive(false);
-        QCOMPARE(g.getFrequencyReading(), -256.0);
+        QCOMPARE(readings(), absent);
     }
 
     void clipIndicator_data() {
