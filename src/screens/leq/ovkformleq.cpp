@@ -144,11 +144,8 @@ void ovkFormLeq::setDeviceSettings(int hour, int minute, int second, int weighti
         weightingIndex = weighting;
     else
         qDebug("Leq weighting %d out of range: keeping %d", weighting, weightingIndex);
-    if (leqDurationFieldsValid(hour, minute, second))
-        durationValue = {hour, minute, second};
-    else
-        qDebug("Leq duration %d:%d:%d out of range: keeping %s", hour, minute, second,
-               qPrintable(leqDurationText(durationValue)));
+    // The fields index no table: shown and sent back as reported, never mixed with older ones.
+    durationValue = {hour, minute, second};
     applySetup();
 }
 
