@@ -697,9 +697,10 @@ void TstDispatch::packets_data() {
     // channels, range text), each panel's verdict pictures, the generator strip.
     const QList<Packet> polarity = {open(8)};
     const QList<Packet> polarityHidden = {open(8), open(5)};
-    row("8/2 first opening: no verdicts, the strip in its start state", none, open(8), {},
+    row("8/2 first opening: no verdicts, the strip on the Polarity waveform, level and frequency unknown",
+        none, open(8), {},
         {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL", "Polarity.status=0,0,0 ",
-         "Polarity.verdicts=-|-", "Polarity.sg=1,1,0,34,2", "Polarity.sgFreqText=", "Polarity.panelRecord=1",
+         "Polarity.verdicts=-|-", "Polarity.sg=4,1,0,-1,-1", "Polarity.sgFreqText=", "Polarity.panelRecord=1",
          "Polarity.running=0", "Main.active=7"});
     row("8/2 after a generator report of any mode: the strip shows it, switched Off",
         {P(5, 40, le32({4, 0, 0, 5, 3}))}, open(8), {},
@@ -730,7 +731,7 @@ void TstDispatch::packets_data() {
         {"Polarity.status=0,0,0 +10 dBu"});
     row("8/9 before the first opening shows at it", {P(8, 9, field("-20 dBu", 20))}, open(8), {},
         {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL",
-         "Polarity.status=0,0,0 -20 dBu", "Polarity.verdicts=-|-", "Polarity.sg=1,1,0,34,2",
+         "Polarity.status=0,0,0 -20 dBu", "Polarity.verdicts=-|-", "Polarity.sg=4,1,0,-1,-1",
          "Polarity.sgFreqText=", "Polarity.panelRecord=1", "Polarity.running=0", "Main.active=7"});
     row("8/40 generator state", polarity, P(8, 40, le32({4, 0, 0, 5, 3})), {"sgState=4,0,0,5,3"},
         {"Polarity.sg=4,0,0,0,3", "Polarity.sgFreqText=20 Hz"});

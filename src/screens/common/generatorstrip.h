@@ -42,6 +42,10 @@ struct GeneratorStripConfig {
     // Mute only sends and stores the status it shows: the instrument's status report switches
     // it (the Scope screen).
     bool muteWaitsForReport = false;
+    // The start state: this waveform, and level 2 and frequency 34 unless the screen gives its
+    // strip no start values (Polarity): then both are unknown until the instrument reports them.
+    int startWaveform = 1; // Sine
+    bool startsUnknown = false;
 };
 
 struct GeneratorStripWidgets {
@@ -80,7 +84,8 @@ class GeneratorStrip : public QObject {
     GeneratorStrip(QObject* parent, const GeneratorStripConfig& config, const GeneratorStripWidgets& widgets,
                    ovkFormSG* panel, IniFile* settings);
 
-    // Start state: Sine, Off, level 2, frequency 34, filter Flat.
+    // Start state: the configured waveform, Off, filter Flat, level 2 and frequency 34 or both
+    // unknown.
     void reset();
 
     int waveform() const { return sgWaveform; }
@@ -127,10 +132,6 @@ class GeneratorStrip : public QObject {
 
   private:
     void send(const StripCommand& command);
-    // The panel's rows are those of the waveform it shows: a level or frequency is handed to it
-    // only where that row holds the entry, else the row would lose its choice and [SG] get -1.
-    bool panelTakesLevel() const;
-    bool panelTakesFrequency() const;
     void takePanelFrequency();
     void showFrequency();
     void showLevel();
