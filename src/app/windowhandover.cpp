@@ -21,7 +21,13 @@ QString kept(const char* field, int size) {
     return fieldText(field, size);
 }
 
+// Before the instrument's first generator report the strip keeps and shows its start state:
+// sgState's zeros would show Sweep at its loudest level, which nobody reported.
 template <typename Window> void handOverSgState(Window* w, const DeviceState& s) {
+    if (!s.sgStateReceived) {
+        w->generatorStrip()->showKeptState();
+        return;
+    }
     const int32_t* g = s.sgState;
     w->setSGState(g[0], g[1], g[2], g[3], g[4]);
 }
@@ -120,8 +126,7 @@ void handOverPolarity(ovkFormPolarity* w, const DeviceState& s) {
     w->setDeviceSettings(m.setupValues[0], m.setupValues[1], m.setupValues[2]);
     w->setDeviceStatus(m.rangeIndex, m.ch1Enabled, m.ch2Enabled);
     w->setRangeText(kept(m.rangeText, kKeptTextSize));
-    // Before any generator report the strip keeps its start state.
-    if (s.sgStateReceived) handOverSgState(w, s);
+    handOverSgState(w, s);
     w->applySettings();
 }
 

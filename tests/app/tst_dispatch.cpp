@@ -150,7 +150,7 @@ void TstDispatch::packets_data() {
     row("a code 2 while another mode is shown: that window steps back", {open(4)}, open(6), {},
         {"THD+N.active=0", "Main.active=5", "Phase.panelWaveform=0", "Phase.phase=- - -",
          "Phase.points=0 first (0,0)", "Phase.range=", "Phase.readouts=- - -|- - -|- - -|- - -",
-         "Phase.running=0", "Phase.setup=0,0 dB SPL", "Phase.sg=0,1,0,0,0",
+         "Phase.running=0", "Phase.setup=0,0 dB SPL", "Phase.sg=1,1,0,-1,-1",
          "Phase.sgFreqText=", "Phase.status=0,0,0 pages 0,0"});
 
     // ---- RTA (1) ----
@@ -222,9 +222,9 @@ void TstDispatch::packets_data() {
     row("1/15 a noise frequency past its filter's list is clamped", rta, P(1, 15, le32({5, 1, 2, 10, 3})),
         {"sgState=5,1,2,9,3"}, {"RTA.sg=5,1,2,9,3", "RTA.sgLevelText=-3 dBu"});
     row("1/15 a Sine frequency outside its list is unknown", rta, P(1, 15, le32({1, 0, 0, 61, 2})),
-        {"sgState=1,0,0,-1,2"}, {"RTA.sg=1,0,0,-1,2", "RTA.sgLevelText=2 dBu"});
-    row("1/15 status 3 is Off", rta, P(1, 15, le32({1, 3, 0, 34, 2})), {"sgState=1,1,0,34,2"},
-        {"RTA.sg=1,1,0,34,2", "RTA.sgLevelText=2 dBu"});
+        {"sgState=1,0,0,-1,2"}, {"RTA.sg=1,0,0,-1,2"});
+    row("1/15 status 3 is Off", rta, P(1, 15, le32({1, 3, 0, 34, 5})), {"sgState=1,1,0,34,5"},
+        {"RTA.sg=1,1,0,34,5", "RTA.sgLevelText=-1 dBu"});
     row("1/15 waveform 7 keeps the waveform; its level and frequency are unknown", rta,
         P(1, 15, le32({7, 0, 0, 0, 0})), {"sgState=0,0,0,-1,-1"}, {"RTA.sg=0,0,0,-1,-1", "RTA.sgLevelText="});
     row("1/15 too short", rta, P(1, 15, le32({3, 0, 0, 20})), {}, {});
@@ -239,7 +239,7 @@ void TstDispatch::packets_data() {
     row("1/23 without the window only the bars", none, P(1, 23, heights(62, 20)),
         {"rtaCh1Bars=20..81 sum 3131"}, {});
     row("1/23 too short", rta, P(1, 23, heights(61, 20)), {}, {});
-    row("1/25 generator on", rta, P(1, 25, le32({1})), {}, {"RTA.sg=0,0,0,0,0"});
+    row("1/25 generator on", rta, P(1, 25, le32({1})), {}, {"RTA.sg=1,0,0,34,2"});
     row("1/35 running", rta, P(1, 35, le32({1})), {}, {"RTA.running=1"});
     row("1/35 without data", rta, P(1, 35), {}, {});
     row("1/40 the instrument's list ends the File key's wait", rta,
@@ -327,7 +327,7 @@ void TstDispatch::packets_data() {
         {keptNames(100)}, {"FFT.fileListReceived=1"});
     row("2/43 kind 3 does not end the wait", fft, P(2, 43, fileList(1, 3, {"M"})), {}, {});
     row("2/53 generator record to the panel", fft, P(2, 53, sgRecord("3")), {}, {"FFT.panelWaveform=3"});
-    row("2/65 generator frequency text", fft, P(2, 65, field("1 KHz", 20)), {}, {"FFT.sgFreqText=1 KHz"});
+    row("2/65 generator frequency text", fft, P(2, 65, field("2 KHz", 20)), {}, {"FFT.sgFreqText=2 KHz"});
     row("2/66 generator off", {open(2), P(2, 15, le32({1, 0, 0, 34, 2}))}, P(2, 66), {},
         {"FFT.sg=1,1,0,34,2"});
     row("2/99 subtract/sum columns: both channel graphs repaint", fft, P(2, 99, heights(320, 1)),
@@ -398,7 +398,8 @@ void TstDispatch::packets_data() {
     // Any source but 0 is External: the graphs take it as it came.
     row("3/57 source 2 is External", rt60, P(3, 57, le32({2})), {}, {"RT60.triggers=2,2"});
     row("3/65 generator frequency text", rt60, P(3, 65, field("63 Hz", 20)), {}, {"RT60.sgFreqText=63 Hz"});
-    row("3/66 generator off", rt60, P(3, 66), {}, {"RT60.sg=0,1,0,0,0"});
+    row("3/66 generator off", {open(3), P(3, 15, le32({1, 0, 0, 34, 2}))}, P(3, 66), {},
+        {"RT60.sg=1,1,0,34,2"});
     row("3/67 measurement state", rt60, P(3, 67, le32({3})), {},
         {"RT60.state=3 view 0 running 0", "RT60.graphStates=3,3"});
     row("3/67 state 5 out of range", rt60, P(3, 67, le32({5})), {}, {});
@@ -436,8 +437,8 @@ void TstDispatch::packets_data() {
     row("4/2 opens the window with the kept state",
         {P(4, 8, le32({1, 2, 3})), P(4, 9, le32({3}) + bytes({1, 0}))}, open(4), {},
         {"Main.active=3", "THD+N.active=1", "THD+N.panelWaveform=0", "THD+N.readouts=- - -|- - -|- - -|- - -",
-         "THD+N.running=0", "THD+N.setup=1,2,3 dBV", "THD+N.sg=0,1,0,0,0",
-         "THD+N.sgFreqText=", "THD+N.status=3,1,0", "THD+N.thd=0.0038 %|0.0038 %"});
+         "THD+N.running=0", "THD+N.setup=1,2,3 dBV", "THD+N.sg=1,1,0,34,2", "THD+N.sgFreqText=1 KHz",
+         "THD+N.status=3,1,0", "THD+N.thd=0.0038 %|0.0038 %"});
     row("4/5 channel-1 THD+N", thd, P(4, 5, f64({0.012})), {}, {"THD+N.thd=0.012%|0.0038 %"});
     row("4/6 channel-2 THD+N absent", thd, P(4, 6, f64({-256})), {}, {"THD+N.thd=0.0038 %|- - -"});
     row("4/5 before the window exists", none, P(4, 5, f64({0.012})), {}, {});
@@ -480,7 +481,7 @@ void TstDispatch::packets_data() {
     const QString idle2 = QStringLiteral("Meter.ch2=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys |");
     row("5/2 first opening: the window shows what was kept", none, open(5), {},
         {"Meter.peaks=1|1|1|1", "Meter.phase=", "Meter.setup=0,0,0,0,0", "Meter.status=0,0,0", idle1, idle2,
-         "Meter.sg=0,1,0,0,0", "Meter.sgFreqText=", "Meter.panelWaveform=0", "Meter.running=0",
+         "Meter.sg=1,1,0,-1,-1", "Meter.sgFreqText=", "Meter.panelWaveform=0", "Meter.running=0",
          "Main.active=4"});
     row("5/2 again: the maximum texts start over", {open(5), P(5, 99, field("94.0", 10))}, open(5), {},
         {idle1});
@@ -619,7 +620,7 @@ void TstDispatch::packets_data() {
     row("7/2 first opening: the window shows what was kept", none, open(7), {},
         {"Scope.setup=0,0,0,0,0", "Scope.status=0,0,0,0,0,0", "Scope.texts=||0.33mS/Div",
          "Scope.readouts=- - -|- - -|- - -|- - -", "Scope.unit=dB SPL", "Scope.trace1=none",
-         "Scope.trace2=none", "Scope.sg=0,1,0,0,0", "Scope.sgFreqText=", "Scope.panelWaveform=0",
+         "Scope.trace2=none", "Scope.sg=1,1,0,-1,-1", "Scope.sgFreqText=", "Scope.panelWaveform=0",
          "Scope.running=0", "Main.active=6"});
     row("7/6 settings", scope, P(7, 6, le32({1, 1, 2, 2, 1})),
         {"scope.setupValues[0]=1", "scope.setupValues[1]=1", "scope.setupValues[2]=2",
@@ -675,9 +676,9 @@ void TstDispatch::packets_data() {
     row("7/67 status 0 switches on", {open(7), P(7, 40, le32({1, 1, 0, 34, 2}))}, P(7, 67, le32({0})),
         {"sgState=1,0,0,34,2"}, {"Scope.sg=1,0,0,34,2"});
     row("7/67 status 1 switches off", {open(7), P(7, 67, le32({0}))}, P(7, 67, le32({1})),
-        {"sgState=0,1,0,0,0"}, {"Scope.sg=0,1,0,0,0"});
+        {"sgState=0,1,0,0,0"}, {"Scope.sg=1,1,0,-1,-1"});
     row("7/67 any other status is Off", {open(7), P(7, 67, le32({0}))}, P(7, 67, le32({2})),
-        {"sgState=0,1,0,0,0"}, {"Scope.sg=0,1,0,0,0"});
+        {"sgState=0,1,0,0,0"}, {"Scope.sg=1,1,0,-1,-1"});
     row("7/67 before the window exists: kept", none, P(7, 67, le32({1})), {"sgState=0,1,0,0,0"}, {});
     row("7/97 generator record", scope, P(7, 97, sgRecord("4")), {}, {"Scope.panelWaveform=4"});
     row("7/254 channel-2 trace", scope, P(7, 254, traceBytes()), {}, {"Scope.trace2=319:110..47"});
@@ -758,7 +759,7 @@ void TstDispatch::packets_data() {
         {"Leq.bars1=-256,-256", "Leq.bars2=-256,-256", "Leq.max1=-256,-256", "Leq.max2=-256,-256",
          "Leq.maxText1=<font color=yellow>- - -", "Leq.maxText2=<font color=yellow>- - -", "Leq.clip1=0",
          "Leq.clip2=0", "Leq.readouts=1234|12.34|1|1", "Leq.elapsed=00:00:00", "Leq.setup=Flat,00:00:00",
-         "Leq.range=7", "Leq.channels=1,1", "Leq.running=0", "Leq.sg=0,1,0",
+         "Leq.range=7", "Leq.channels=1,1", "Leq.running=0", "Leq.sg=1,1,-1",
          "Leq.sgFreqText=", "Leq.panelWaveform=0", "Main.active=8"});
     row("9/6 duration and weighting wait for the next opening", leq, P(9, 6, le32({48, 30, 59, 1})),
         {"leq.setup=48,30,59,1,1"}, {});
@@ -786,11 +787,11 @@ void TstDispatch::packets_data() {
     row("9/40 generator state", leq, P(9, 40, le32({5, 0, 1, 30, 40})), {"sgState=5,0,1,30,40"},
         {"Leq.sg=5,0,40", "Leq.sgFreqText=20 KHz"});
     row("9/42 generator frequency text", leq, P(9, 42, field("Flat", 20)), {}, {"Leq.sgFreqText=Flat"});
-    row("9/67 status 0 switches on", leq, P(9, 67, le32({0})), {}, {"Leq.sg=0,0,0"});
+    row("9/67 status 0 switches on", leq, P(9, 67, le32({0})), {}, {"Leq.sg=1,0,-1"});
     row("9/67 status 1 switches off", {open(9), P(9, 67, le32({0}))}, P(9, 67, le32({1})),
-        {"sgState=0,1,0,0,0"}, {"Leq.sg=0,1,0"});
+        {"sgState=0,1,0,0,0"}, {"Leq.sg=1,1,-1"});
     row("9/67 any other status is Off too", {open(9), P(9, 67, le32({0}))}, P(9, 67, le32({9})),
-        {"sgState=0,1,0,0,0"}, {"Leq.sg=0,1,0"});
+        {"sgState=0,1,0,0,0"}, {"Leq.sg=1,1,-1"});
     row("9/67 too short", {open(9), P(9, 67, le32({0}))}, P(9, 67), {}, {});
     row("9/97 generator record to the panel", leq, P(9, 97, sgRecord("5")), {}, {"Leq.panelWaveform=5"});
     row("9/99 channel-1 bars", leq, P(9, 99, bands11(10)), {}, {"Leq.bars1=10,20"});

@@ -187,6 +187,13 @@ void GeneratorStrip::setState(int waveform, int status, int filterMode, int freq
     }
 }
 
+void GeneratorStrip::showKeptState() {
+    showLevel();
+    if (ui.freqText == nullptr) return;
+    const SgNameList list = frequencyListOf(sgWaveform, sgFilterMode, true).list;
+    ui.freqText->setText(list.contains(sgFrequency) ? QString::fromLatin1(list.at(sgFrequency)) : QString());
+}
+
 void GeneratorStrip::setOn(bool on) {
     sgStatus = on ? 0 : 1;
     showStatus();

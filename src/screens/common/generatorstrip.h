@@ -48,6 +48,14 @@ struct GeneratorStripConfig {
     bool startsUnknown = false;
 };
 
+// A screen whose strip has no start values: the given waveform, level and frequency unknown
+// until the instrument's first generator report.
+constexpr GeneratorStripConfig stripWithoutStartValues(GeneratorStripConfig c, int waveform) {
+    c.startWaveform = waveform;
+    c.startsUnknown = true;
+    return c;
+}
+
 struct GeneratorStripWidgets {
     QPushButton* sg = nullptr;
     QPushButton* mute = nullptr;
@@ -115,6 +123,9 @@ class GeneratorStrip : public QObject {
     // leave the stepping to the instrument), the frequency clamped where the panel clamps it.
     void setState(int waveform, int status, int filterMode, int frequency, int level);
     void setOn(bool on);
+    // The level and frequency fields show the kept state (nothing for an unknown value): a
+    // screen opened before any generator report shows its start state.
+    void showKeptState();
     void setFrequencyText(const QString& text);
     void applyDeviceSettings(const char* fields);
 

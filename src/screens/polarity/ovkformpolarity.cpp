@@ -18,17 +18,12 @@ namespace {
 
 // Nothing gives the strip's level and frequency a value before the instrument's first
 // generator report: it starts from the Polarity waveform with both unknown.
-constexpr GeneratorStripConfig polarityStrip() {
-    GeneratorStripConfig c =
-        measureStripConfig(kPolarityMode,
-                           {PolarityCmdSgKey, PolarityCmdSgSettings, PolarityCmdMute, PolarityCmdSgLevelUp,
-                            PolarityCmdSgLevelDown, PolarityCmdSgFreqUp, PolarityCmdSgFreqDown},
-                           sgMuteIcons);
-    c.startWaveform = SgPolarity;
-    c.startsUnknown = true;
-    return c;
-}
-constexpr GeneratorStripConfig kPolarityStrip = polarityStrip();
+constexpr GeneratorStripConfig kPolarityStrip = stripWithoutStartValues(
+    measureStripConfig(kPolarityMode,
+                       {PolarityCmdSgKey, PolarityCmdSgSettings, PolarityCmdMute, PolarityCmdSgLevelUp,
+                        PolarityCmdSgLevelDown, PolarityCmdSgFreqUp, PolarityCmdSgFreqDown},
+                       sgMuteIcons),
+    SgPolarity);
 
 // The panels fill their host from its corner; one alone is twice as tall. With channel 2
 // alone the band sits at 230 (layoutChannel), with channel 1 alone at 234.
