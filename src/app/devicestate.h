@@ -1,8 +1,9 @@
 #pragma once
 // What the instrument last reported in the settings, status and generator packets of every
-// mode, kept by the main window so that a mode window opened later starts from it. The slots
-// are shared by all modes: a packet of one mode overwrites what another mode wrote there.
-// Every value that later indexes a table is checked here, where it comes in from a packet.
+// mode, kept by the main window so that a mode window opened later starts from it. Each mode
+// keeps its own record; only the generator state is one for all, as the generator is.
+// Every value that later indexes a table is checked here, where it comes in from a packet,
+// unless the window's own rule decides (then it is kept as it came).
 
 #include <cstdint>
 
@@ -17,47 +18,15 @@ inline constexpr int kRtaMemoryCount = 10;
 // Items of sgState, in the order of the generator state packets.
 enum SgStateItem : int { SgStateWaveform = 0, SgStateStatus, SgStateSubType, SgStateFrequency, SgStateLevel };
 
-// What the FFT packets 6 and 8 report that no other mode may overwrite: the frequency range,
-// the page and the two cursor columns (-1 none). Until the first packet 6 or 8 the FFT window
-// keeps its own start values.
-struct FftDeviceState {
-    int32_t freqRange = 0;
-    int32_t freqPage = 0;
-    int32_t ch1Freq = -1;
-    int32_t ch2Freq = -1;
-    bool settingsReceived = false; // an FFT packet 6 came
-    bool statusReceived = false;   // an FFT packet 8 came
-};
+inline constexpr int kReportedModeCount = 9; // RTA .. Leq, by window index
 
-// The Leq screen's own reports, apart from the shared slots that FFT and Scope also write: the
-// setup of packet 6 and the range and channels of packet 14, each handed to the Leq window only
-// once its packet has arrived.
-struct LeqDeviceState {
-    int32_t durationHour = 0;
-    int32_t durationMinute = 0;
-    int32_t durationSecond = 0;
-    int32_t weighting = 0;
-    bool settingsReceived = false;
-    int32_t rangeIndex = 7;
-    bool ch1Enabled = true;
-    bool ch2Enabled = true;
-    bool statusReceived = false;
-};
-
-// What the RT60 packets alone report: its measurement state and stored view (packet 68), the
-// decimals of its results (packet 19) and byte 10 of its status (packet 8, not used). Kept apart,
-// so that another mode's packets never reach the RT60 screen through shared slots.
-struct Rt60DeviceState {
-    int32_t measurementState = 4;
-    int32_t storedView = 0;
-    bool running = false;
-    int32_t decimals = 0;
-    uint8_t statusByte10 = 0;
-};
-
-struct DeviceState {
-    // [0] InputSource, [1] Unit, [2] ResTime, [3] Weighting, [4] RTA Octave / FFT ResTime,
-    // [5] PeakHold, [6] FreqDetect, [7] SubSum, [8] and [9] the RTA cursor bands (-1 none).
+// What one mode's own settings, status and text packets reported, kept for its next opening.
+// Each mode has its own record, in the layout the packets name (see each handler): no packet of
+// another mode writes it, so a screen is never handed another mode's value. Where a window has
+// start values of its own (RTA's and RT60's settings, FFT's settings and status), the record
+// reaches it only once the packet came, so that zeros never replace them.
+struct ModeReport {
+    // [0] InputSource, [1] Unit, then the mode's own settings in packet order.
     int32_t setupValues[kSetupValueCount] = {};
     int32_t micRange = 0;   // microphone range; the THD+N range
     int32_t lineRange = 0;  // line range
@@ -73,19 +42,62 @@ struct DeviceState {
     int32_t scaleValues[kScaleValueCount] = {}; // Scope horizontal, vertical 1, 2
     uint8_t ch1Enabled = 0;
     uint8_t ch2Enabled = 0;
+    bool settingsReceived = false; // RTA, FFT, RT60: the mode's settings packet came
+    bool statusReceived = false;   // FFT: its status packet came
+};
+
+// What the FFT packets 6 and 8 report beyond the common record: the frequency range, the page
+// and the two cursor columns (-1 none).
+struct FftDeviceState {
+    int32_t freqRange = 0;
+    int32_t freqPage = 0;
+    int32_t ch1Freq = -1;
+    int32_t ch2Freq = -1;
+};
+
+// The Leq screen's own reports: the setup of packet 6 and the range and channels of packet 14,
+// each handed to the Leq window only once its packet has arrived. The duration fields are kept
+// as reported (they index no table); the range and the weighting too, and the window's own rule
+// decides what it does with a value it has no entry for.
+struct LeqDeviceState {
+    int32_t durationHour = 0;
+    int32_t durationMinute = 0;
+    int32_t durationSecond = 0;
+    int32_t weighting = 0;
+    bool settingsReceived = false;
+    int32_t rangeIndex = 7;
+    bool ch1Enabled = true;
+    bool ch2Enabled = true;
+    bool statusReceived = false;
+};
+
+// What the RT60 packets alone report beyond the common record: its measurement state and stored
+// view (packet 68), the decimals of its results (packet 19) and byte 10 of its status (packet 8,
+// not used).
+struct Rt60DeviceState {
+    int32_t measurementState = 4;
+    int32_t storedView = 0;
+    bool running = false;
+    int32_t decimals = 0;
+    uint8_t statusByte10 = 0;
+};
+
+struct DeviceState {
+    ModeReport modes[kReportedModeCount];
+    // The instrument has one generator: every mode's generator report writes this one state.
     int32_t sgState[kSgStateCount] = {}; // waveform, status 0 On / 1 Off, sub-type, frequency, level
     // Set by the first generator-state packet of any mode. Until then sgState holds zeros, which
     // would show Sweep on the Polarity screen, whose generator is fixed to its own waveform.
     bool sgStateReceived = false;
     int32_t memoryIndex = 0; // RTA quick memory, -1 none
     uint8_t rtaMemoryUsed[kRtaMemoryCount] = {};
-    // Set by the first RTA settings packet (code 6). Until then setupValues hold no RTA
-    // settings, and the RTA window keeps its own start values and the cursor bands of its
-    // settings file instead of zeros.
-    bool rtaSettingsReceived = false;
     FftDeviceState fft;
     LeqDeviceState leq;
     Rt60DeviceState rt60;
+
+    // The record of the mode shown in window `index` (WindowRta .. WindowLeq).
+    ModeReport& mode(int index) { return modes[index]; }
+    const ModeReport& mode(int index) const { return modes[index]; }
 };
 
 // How many choices each reported value has: a value outside 0 .. count - 1 is refused.
@@ -111,16 +123,12 @@ inline constexpr int kRt60Triggers = 2;
 inline constexpr int kRt60TimeScales = 13;
 inline constexpr int kRt60States = 5;
 inline constexpr int kRt60DisplayModes = 2;
-inline constexpr int kLevelRanges = 4; // THD+N, Meter, Phase, Scope, Polarity: 0..2 Mic, 0..3 Line
 inline constexpr int kMeterPeakHoldTimes = 4;
 inline constexpr int kMeterBarMax = 200;
 inline constexpr int kScopeTriggers = 3;
 inline constexpr int kScopeModes = 2;
 inline constexpr int kScopeTimeBases = 14;
 inline constexpr int kVerticalSteps = 10; // Scope vertical steps, Phase zooms
-inline constexpr int kLeqRanges = 9;
-inline constexpr int kLeqHours = 49;
-inline constexpr int kMinutes = 60;
 inline constexpr int kPolarityStates = 7;
 inline constexpr int kClipStates = 6;
 inline constexpr int kSdStateFirst = 1; // 1 no card, 2 present, 3 removed

@@ -57,12 +57,7 @@ bool keepText(const PacketReader& p, char* field, int size) {
     return true;
 }
 
-// The range index of the level modes: 0..2 with the microphone, 0..3 with line input.
-void keepLevelRange(const PacketReader& p, int32_t& slot, int value) {
-    keepChoice(p, slot, value, kLevelRanges, "range index");
-}
-
-// A status byte of the measurement screens (THD+N, Meter, Phase, Scope) that their window clamps
+// A status byte of the measurement screens (THD+N, Meter, Phase, Scope, Polarity) that their window clamps
 // is kept as it came: the range (5 under Mic in shows 2), Phase's zoom, Scope's time base and
 // vertical steps.
 void keepMeasureByte(int32_t& slot, int value) {
@@ -84,6 +79,7 @@ struct BandValues {
 
 void PacketDispatch::handleThdPacket(const PacketReader& p) {
     auto* w = qobject_cast<ovkFormThd*>(main.windowAt(WindowThd));
+    ModeReport& m = state.mode(WindowThd);
     switch (p.code()) {
     case kCodeModeEntered:
         main.on_pushButtonThd1_released();
@@ -101,15 +97,15 @@ void PacketDispatch::handleThdPacket(const PacketReader& p) {
         break;
     case ThdReportSettings:
         if (!p.need(9)) return;
-        keepChoice(p, state.setupValues[0], p.byteAt(0), kInputSources, "THD+N InputSource");
-        keepChoice(p, state.setupValues[1], p.byteAt(4), kUnits, "THD+N Unit");
-        keepChoice(p, state.setupValues[2], p.byteAt(8), kResponseTimes, "THD+N ResTime");
+        keepChoice(p, m.setupValues[0], p.byteAt(0), kInputSources, "THD+N InputSource");
+        keepChoice(p, m.setupValues[1], p.byteAt(4), kUnits, "THD+N Unit");
+        keepChoice(p, m.setupValues[2], p.byteAt(8), kResponseTimes, "THD+N ResTime");
         break;
     case ThdReportStatus:
         if (!p.need(6)) return;
-        keepMeasureByte(state.micRange, p.byteAt(0));
-        state.ch1Enabled = p.flagAt(4);
-        state.ch2Enabled = p.flagAt(5);
+        keepMeasureByte(m.micRange, p.byteAt(0));
+        m.ch1Enabled = p.flagAt(4);
+        m.ch2Enabled = p.flagAt(5);
         break;
     case ThdReportSgState:
         if (keepSgState(p)) applySgState(w, state.sgState);
@@ -132,6 +128,7 @@ void PacketDispatch::handleThdPacket(const PacketReader& p) {
 
 void PacketDispatch::handleMeterPacket(const PacketReader& p) {
     auto* w = qobject_cast<ovkFormMeter*>(main.windowAt(WindowMeter));
+    ModeReport& m = state.mode(WindowMeter);
     // The live readings go only to a window on screen.
     auto* shown = w && w->isVisible() ? w : nullptr;
     switch (p.code()) {
@@ -140,11 +137,11 @@ void PacketDispatch::handleMeterPacket(const PacketReader& p) {
         break;
     case MeterReportSettings:
         if (!p.need(17)) return;
-        keepChoice(p, state.setupValues[0], p.byteAt(0), kInputSources, "Meter InputSource");
-        keepChoice(p, state.setupValues[1], p.byteAt(4), kUnits, "Meter Unit");
-        keepChoice(p, state.setupValues[2], p.byteAt(8), kResponseTimes, "Meter ResTime");
-        keepChoice(p, state.setupValues[3], p.byteAt(12), kWeightings, "Meter Weighting");
-        keepChoice(p, state.extraValues[3], p.byteAt(16), kMeterPeakHoldTimes, "Meter PeakHoldTime");
+        keepChoice(p, m.setupValues[0], p.byteAt(0), kInputSources, "Meter InputSource");
+        keepChoice(p, m.setupValues[1], p.byteAt(4), kUnits, "Meter Unit");
+        keepChoice(p, m.setupValues[2], p.byteAt(8), kResponseTimes, "Meter ResTime");
+        keepChoice(p, m.setupValues[3], p.byteAt(12), kWeightings, "Meter Weighting");
+        keepChoice(p, m.extraValues[3], p.byteAt(16), kMeterPeakHoldTimes, "Meter PeakHoldTime");
         break;
     case MeterReportReadouts:
         if (!keepReadouts(p) || !w) return;
@@ -155,13 +152,13 @@ void PacketDispatch::handleMeterPacket(const PacketReader& p) {
         break;
     case MeterReportStatus:
         if (!p.need(6)) return;
-        keepMeasureByte(state.rangeIndex, p.byteAt(0));
-        state.ch1Enabled = p.flagAt(4);
-        state.ch2Enabled = p.flagAt(5);
+        keepMeasureByte(m.rangeIndex, p.byteAt(0));
+        m.ch1Enabled = p.flagAt(4);
+        m.ch2Enabled = p.flagAt(5);
         break;
     case MeterReportPhaseText:
-        if (!keepText(p, state.extraText, kShortTextSize)) return;
-        if (w) w->setPhaseText(fieldText(state.extraText, kShortTextSize));
+        if (!keepText(p, m.extraText, kShortTextSize)) return;
+        if (w) w->setPhaseText(fieldText(m.extraText, kShortTextSize));
         break;
     case MeterReportSgState:
         if (keepSgState(p)) applySgState(w, state.sgState);
@@ -186,11 +183,11 @@ void PacketDispatch::handleMeterPacket(const PacketReader& p) {
     case MeterReportRangeKeys:
         // Each key text is 10 bytes; the rest of the 20-byte slots stays empty.
         if (!p.needText(kShortTextSize, kShortTextSize)) return;
-        p.copyField(0, kShortTextSize, state.rangeText);
-        std::fill(state.rangeText + kShortTextSize, state.rangeText + kKeptTextSize, '\0');
-        p.copyField(kShortTextSize, kShortTextSize, state.triggerText);
-        std::fill(state.triggerText + kShortTextSize, state.triggerText + kKeptTextSize, '\0');
-        if (w) w->setRangeButtonTexts(state.rangeText, state.triggerText);
+        p.copyField(0, kShortTextSize, m.rangeText);
+        std::fill(m.rangeText + kShortTextSize, m.rangeText + kKeptTextSize, '\0');
+        p.copyField(kShortTextSize, kShortTextSize, m.triggerText);
+        std::fill(m.triggerText + kShortTextSize, m.triggerText + kKeptTextSize, '\0');
+        if (w) w->setRangeButtonTexts(m.rangeText, m.triggerText);
         break;
     case MeterReportUnit: {
         if (!p.need(1) || !w) return;
@@ -239,15 +236,16 @@ void PacketDispatch::handleMeterPacket(const PacketReader& p) {
 
 void PacketDispatch::handlePhasePacket(const PacketReader& p) {
     auto* w = qobject_cast<ovkFormPhase*>(main.windowAt(WindowPhase));
+    ModeReport& m = state.mode(WindowPhase);
     switch (p.code()) {
     case kCodeModeEntered:
         main.on_pushButtonPhase1_released();
         break;
     case PhaseReportSettings:
         if (!p.need(9)) return;
-        keepChoice(p, state.setupValues[0], p.byteAt(0), kInputSources, "Phase InputSource");
-        keepChoice(p, state.setupValues[1], p.byteAt(4), kUnits, "Phase Unit");
-        keepChoice(p, state.extraValues[0], p.byteAt(8), kResponseTimes, "Phase ResTime");
+        keepChoice(p, m.setupValues[0], p.byteAt(0), kInputSources, "Phase InputSource");
+        keepChoice(p, m.setupValues[1], p.byteAt(4), kUnits, "Phase Unit");
+        keepChoice(p, m.extraValues[0], p.byteAt(8), kResponseTimes, "Phase ResTime");
         break;
     case PhaseReportReadouts:
         if (keepReadouts(p) && w) showReadouts(w);
@@ -256,15 +254,15 @@ void PacketDispatch::handlePhasePacket(const PacketReader& p) {
         if (p.needText(0, kShortTextSize) && w) w->setPhaseText(p.text(0, kShortTextSize));
         break;
     case PhaseReportRangeText:
-        if (keepText(p, state.rangeText, kKeptTextSize) && w)
-            w->setRangeText(fieldText(state.rangeText, kKeptTextSize));
+        if (keepText(p, m.rangeText, kKeptTextSize) && w)
+            w->setRangeText(fieldText(m.rangeText, kKeptTextSize));
         break;
     case PhaseReportStatus:
         if (!p.need(9)) return;
-        keepMeasureByte(state.rangeIndex, p.byteAt(0));
+        keepMeasureByte(m.rangeIndex, p.byteAt(0));
         // The zoom steps too: the window clamps them to 0..9.
-        keepMeasureByte(state.extraValues[4], p.byteAt(4));
-        keepMeasureByte(state.extraValues[5], p.byteAt(8));
+        keepMeasureByte(m.extraValues[4], p.byteAt(4));
+        keepMeasureByte(m.extraValues[5], p.byteAt(8));
         break;
     case PhaseReportSgState:
         if (keepSgState(p)) applySgState(w, state.sgState);
@@ -297,44 +295,45 @@ void PacketDispatch::handlePhasePacket(const PacketReader& p) {
 
 void PacketDispatch::handleScopePacket(const PacketReader& p) {
     auto* w = qobject_cast<ovkFormScope*>(main.windowAt(WindowScope));
+    ModeReport& m = state.mode(WindowScope);
     switch (p.code()) {
     case kCodeModeEntered:
         main.on_pushButtonScope1_released();
         break;
     case ScopeReportSettings:
         if (!p.need(17)) return;
-        keepChoice(p, state.setupValues[0], p.byteAt(0), kInputSources, "Scope InputSource");
-        keepChoice(p, state.setupValues[1], p.byteAt(4), kUnits, "Scope Unit");
-        keepChoice(p, state.setupValues[2], p.byteAt(8), kResponseTimes, "Scope ResTime");
-        keepChoice(p, state.extraValues[2], p.byteAt(12), kScopeTriggers, "Scope Trigger");
-        keepChoice(p, state.extraValues[3], p.byteAt(16), kScopeModes, "Scope Mode");
+        keepChoice(p, m.setupValues[0], p.byteAt(0), kInputSources, "Scope InputSource");
+        keepChoice(p, m.setupValues[1], p.byteAt(4), kUnits, "Scope Unit");
+        keepChoice(p, m.setupValues[2], p.byteAt(8), kResponseTimes, "Scope ResTime");
+        keepChoice(p, m.extraValues[2], p.byteAt(12), kScopeTriggers, "Scope Trigger");
+        keepChoice(p, m.extraValues[3], p.byteAt(16), kScopeModes, "Scope Mode");
         break;
     case ScopeReportStatus:
         // The two channel flags are bytes 8 and 9, the vertical steps bytes 10 and 14.
         if (!p.need(15)) return;
-        keepMeasureByte(state.rangeIndex, p.byteAt(0));
+        keepMeasureByte(m.rangeIndex, p.byteAt(0));
         // The time base too: the window shows an index without a name as "/Div" alone.
-        keepMeasureByte(state.scaleValues[0], p.byteAt(4));
-        state.ch1Enabled = p.flagAt(8);
-        state.ch2Enabled = p.flagAt(9);
+        keepMeasureByte(m.scaleValues[0], p.byteAt(4));
+        m.ch1Enabled = p.flagAt(8);
+        m.ch2Enabled = p.flagAt(9);
         // The vertical steps too: the window clamps them to 0..9.
-        keepMeasureByte(state.scaleValues[1], p.byteAt(10));
-        keepMeasureByte(state.scaleValues[2], p.byteAt(14));
+        keepMeasureByte(m.scaleValues[1], p.byteAt(10));
+        keepMeasureByte(m.scaleValues[2], p.byteAt(14));
         break;
     case ScopeReportRangeText:
-        if (keepText(p, state.rangeText, kKeptTextSize) && w)
-            w->setRangeText(fieldText(state.rangeText, kKeptTextSize));
+        if (keepText(p, m.rangeText, kKeptTextSize) && w)
+            w->setRangeText(fieldText(m.rangeText, kKeptTextSize));
         break;
     case ScopeReportReadouts:
         if (keepReadouts(p) && w) showReadouts(w);
         break;
     case ScopeReportTriggerText:
-        if (keepText(p, state.triggerText, kKeptTextSize) && w)
-            w->setTriggerText(fieldText(state.triggerText, kKeptTextSize));
+        if (keepText(p, m.triggerText, kKeptTextSize) && w)
+            w->setTriggerText(fieldText(m.triggerText, kKeptTextSize));
         break;
     case ScopeReportHorizonText:
-        if (keepText(p, state.horizonText, kKeptTextSize) && w)
-            w->setHorizonText(fieldText(state.horizonText, kKeptTextSize));
+        if (keepText(p, m.horizonText, kKeptTextSize) && w)
+            w->setHorizonText(fieldText(m.horizonText, kKeptTextSize));
         break;
     case ScopeReportSgState:
         if (keepSgState(p)) applySgState(w, state.sgState);
@@ -364,28 +363,30 @@ void PacketDispatch::handleScopePacket(const PacketReader& p) {
 
 void PacketDispatch::handlePolarityPacket(const PacketReader& p) {
     auto* w = qobject_cast<ovkFormPolarity*>(main.windowAt(WindowPolarity));
+    ModeReport& m = state.mode(WindowPolarity);
     switch (p.code()) {
     case kCodeModeEntered:
         main.on_pushButtonPolarity1_released();
         break;
     case PolarityReportSettings:
         if (!p.need(9)) return;
-        keepChoice(p, state.setupValues[0], p.byteAt(0), kInputSources, "Polarity InputSource");
-        keepChoice(p, state.setupValues[1], p.byteAt(4), kUnits, "Polarity Unit");
-        keepChoice(p, state.setupValues[2], p.byteAt(8), kResponseTimes, "Polarity ResTime");
+        keepChoice(p, m.setupValues[0], p.byteAt(0), kInputSources, "Polarity InputSource");
+        keepChoice(p, m.setupValues[1], p.byteAt(4), kUnits, "Polarity Unit");
+        keepChoice(p, m.setupValues[2], p.byteAt(8), kResponseTimes, "Polarity ResTime");
         break;
     case PolarityReportReadouts:
         if (keepReadouts(p) && w) showReadouts(w);
         break;
     case PolarityReportStatus:
         if (!p.need(6)) return;
-        keepLevelRange(p, state.rangeIndex, p.byteAt(0));
-        state.ch1Enabled = p.flagAt(4);
-        state.ch2Enabled = p.flagAt(5);
+        // The range byte as it came: the window clamps it, as Meter, Phase and Scope do.
+        keepMeasureByte(m.rangeIndex, p.byteAt(0));
+        m.ch1Enabled = p.flagAt(4);
+        m.ch2Enabled = p.flagAt(5);
         break;
     case PolarityReportRangeText:
-        if (keepText(p, state.rangeText, kKeptTextSize) && w)
-            w->setRangeText(fieldText(state.rangeText, kKeptTextSize));
+        if (keepText(p, m.rangeText, kKeptTextSize) && w)
+            w->setRangeText(fieldText(m.rangeText, kKeptTextSize));
         break;
     case PolarityReportSgState:
         if (keepSgState(p)) applySgState(w, state.sgState);
@@ -419,6 +420,7 @@ void PacketDispatch::handlePolarityPacket(const PacketReader& p) {
 
 void PacketDispatch::handleLeqPacket(const PacketReader& p) {
     auto* w = qobject_cast<ovkFormLeq*>(main.windowAt(WindowLeq));
+    ModeReport& m = state.mode(WindowLeq);
     LeqDeviceState& leq = state.leq;
     switch (p.code()) {
     case kCodeModeEntered:
@@ -426,10 +428,12 @@ void PacketDispatch::handleLeqPacket(const PacketReader& p) {
         break;
     case LeqReportSettings:
         if (!p.need(13)) return;
-        keepChoice(p, leq.durationHour, p.byteAt(0), kLeqHours, "Leq hours");
-        keepChoice(p, leq.durationMinute, p.byteAt(4), kMinutes, "Leq minutes");
-        keepChoice(p, leq.durationSecond, p.byteAt(8), kMinutes, "Leq seconds");
-        keepChoice(p, leq.weighting, p.byteAt(12), kWeightings, "Leq Weighting");
+        // As reported: the window shows each duration field as it came and keeps its weighting
+        // for one it has no name for.
+        leq.durationHour = p.byteAt(0);
+        leq.durationMinute = p.byteAt(4);
+        leq.durationSecond = p.byteAt(8);
+        leq.weighting = p.byteAt(12);
         leq.settingsReceived = true;
         break;
     case LeqReportReadouts:
@@ -437,13 +441,13 @@ void PacketDispatch::handleLeqPacket(const PacketReader& p) {
         // them, its level and band readouts follow the bar the user selected on the graph.
         if (!p.needText(40, kShortTextSize)) return;
         keepReadouts(p);
-        p.copyField(40, kShortTextSize, state.extraText);
-        std::fill(state.extraText + kShortTextSize, state.extraText + kExtraTextSize, '\0');
-        if (w) w->setElapsedTText(fieldText(state.extraText, kShortTextSize));
+        p.copyField(40, kShortTextSize, m.extraText);
+        std::fill(m.extraText + kShortTextSize, m.extraText + kExtraTextSize, '\0');
+        if (w) w->setElapsedTText(fieldText(m.extraText, kShortTextSize));
         break;
     case LeqReportStatus:
         if (!p.need(6)) return;
-        keepChoice(p, leq.rangeIndex, p.byteAt(0), kLeqRanges, "Leq range index");
+        leq.rangeIndex = p.byteAt(0); // the window keeps its range for one it has no scale for
         leq.ch1Enabled = p.flagAt(4);
         leq.ch2Enabled = p.flagAt(5);
         leq.statusReceived = true;

@@ -78,6 +78,7 @@ int rt60ReportedBand(const PacketReader& p, int value) {
 
 void PacketDispatch::handleRtaPacket(const PacketReader& p) {
     auto* w = qobject_cast<ovkFormRta*>(main.windowAt(WindowRta));
+    ModeReport& m = state.mode(WindowRta);
     switch (p.code()) {
     case kCodeModeEntered:
         main.on_pushButtonRta1_released();
@@ -105,12 +106,12 @@ void PacketDispatch::handleRtaPacket(const PacketReader& p) {
     case RtaReportSettings: {
         if (!p.need(40)) return;
         for (int i = 0; i < 8; ++i)
-            keepChoice(p, state.setupValues[i], p.byteAt(4 * i), kRtaSettings[i], "RTA setting");
+            keepChoice(p, m.setupValues[i], p.byteAt(4 * i), kRtaSettings[i], "RTA setting");
         for (int i = 0; i < 2; ++i) {
             const int band = p.byteAt(32 + 4 * i);
-            if (!takeCursorBand(band, &state.setupValues[8 + i])) p.refuse("RTA cursor band", band);
+            if (!takeCursorBand(band, &m.setupValues[8 + i])) p.refuse("RTA cursor band", band);
         }
-        state.rtaSettingsReceived = true;
+        m.settingsReceived = true;
         break;
     }
     case RtaReportReadouts:
@@ -126,10 +127,10 @@ void PacketDispatch::handleRtaPacket(const PacketReader& p) {
         break;
     case RtaReportStatus:
         if (!p.need(21)) return;
-        keepChoice(p, state.micRange, p.byteAt(0), kMicRanges, "microphone range");
-        keepChoice(p, state.lineRange, p.byteAt(4), kLineRanges, "line range");
-        state.ch1Enabled = p.flagAt(8);
-        state.ch2Enabled = p.flagAt(9);
+        keepChoice(p, m.micRange, p.byteAt(0), kMicRanges, "microphone range");
+        keepChoice(p, m.lineRange, p.byteAt(4), kLineRanges, "line range");
+        m.ch1Enabled = p.flagAt(8);
+        m.ch2Enabled = p.flagAt(9);
         for (int i = 0; i < kRtaMemoryCount; ++i)
             state.rtaMemoryUsed[i] = p.flagAt(10 + i);
         keepMemoryIndex(p, state.memoryIndex, p.byteAt(20));
@@ -176,6 +177,7 @@ void PacketDispatch::handleRtaPacket(const PacketReader& p) {
 
 void PacketDispatch::handleFftPacket(const PacketReader& p) {
     auto* w = qobject_cast<ovkFormFft*>(main.windowAt(WindowFft));
+    ModeReport& m = state.mode(WindowFft);
     switch (p.code()) {
     case kCodeModeEntered:
         main.on_pushButtonFft1_released();
@@ -200,12 +202,12 @@ void PacketDispatch::handleFftPacket(const PacketReader& p) {
     }
     case FftReportSettings:
         if (!p.need(32)) return;
-        keepChoice(p, state.setupValues[0], p.byteAt(0), kFftSettings[0], "FFT InputSource");
-        keepChoice(p, state.setupValues[1], p.byteAt(4), kFftSettings[1], "FFT Unit");
+        keepChoice(p, m.setupValues[0], p.byteAt(0), kFftSettings[0], "FFT InputSource");
+        keepChoice(p, m.setupValues[1], p.byteAt(4), kFftSettings[1], "FFT Unit");
         keepChoice(p, state.fft.freqRange, p.byteAt(8), kFftSettings[2], "FFT FreqRange");
         for (int i = 3; i < 8; ++i)
-            keepChoice(p, state.setupValues[i], p.byteAt(4 * i), kFftSettings[i], "FFT setting");
-        state.fft.settingsReceived = true;
+            keepChoice(p, m.setupValues[i], p.byteAt(4 * i), kFftSettings[i], "FFT setting");
+        m.settingsReceived = true;
         break;
     case FftReportReadouts:
         if (!p.needText(50, kReadoutSize)) return;
@@ -221,10 +223,10 @@ void PacketDispatch::handleFftPacket(const PacketReader& p) {
         break;
     case FftReportStatus: {
         if (!p.need(22)) return;
-        keepChoice(p, state.micRange, p.byteAt(0), kMicRanges, "microphone range");
-        keepChoice(p, state.lineRange, p.byteAt(4), kLineRanges, "line range");
-        state.ch1Enabled = p.flagAt(8);
-        state.ch2Enabled = p.flagAt(9);
+        keepChoice(p, m.micRange, p.byteAt(0), kMicRanges, "microphone range");
+        keepChoice(p, m.lineRange, p.byteAt(4), kLineRanges, "line range");
+        m.ch1Enabled = p.flagAt(8);
+        m.ch2Enabled = p.flagAt(9);
         keepChoice(p, state.fft.freqPage, p.byteAt(10), kFftPages, "FFT page");
         // The cursor columns come whole: a page has 320 columns; -1 is none.
         int32_t* kept[2] = {&state.fft.ch1Freq, &state.fft.ch2Freq};
@@ -235,7 +237,7 @@ void PacketDispatch::handleFftPacket(const PacketReader& p) {
             else
                 keepChoice(p, *kept[i], column, kFftColumns, "FFT cursor column");
         }
-        state.fft.statusReceived = true;
+        m.statusReceived = true;
         break;
     }
     case FftReportSgState:
@@ -290,17 +292,19 @@ void PacketDispatch::handleFftPacket(const PacketReader& p) {
 
 void PacketDispatch::handleRt60Packet(const PacketReader& p) {
     auto* w = qobject_cast<ovkFormRt60*>(main.windowAt(WindowRt60));
+    ModeReport& m = state.mode(WindowRt60);
     switch (p.code()) {
     case kCodeModeEntered:
         main.on_pushButtonRt601_released();
         break;
     case Rt60ReportSettings:
         if (!p.need(20)) return;
-        keepChoice(p, state.setupValues[0], p.byteAt(0), kInputSources, "RT60 InputSource");
-        keepChoice(p, state.setupValues[1], p.byteAt(4), kUnits, "RT60 Unit");
-        keepChoice(p, state.extraValues[0], p.byteAt(8), kRt60FilterModes, "RT60 FilterMode");
-        state.extraValues[1] = rt60ReportedBand(p, p.byteAt(12));
-        keepChoice(p, state.extraValues[2], p.byteAt(16), kRt60Triggers, "RT60 Trigger");
+        keepChoice(p, m.setupValues[0], p.byteAt(0), kInputSources, "RT60 InputSource");
+        keepChoice(p, m.setupValues[1], p.byteAt(4), kUnits, "RT60 Unit");
+        keepChoice(p, m.extraValues[0], p.byteAt(8), kRt60FilterModes, "RT60 FilterMode");
+        m.extraValues[1] = rt60ReportedBand(p, p.byteAt(12));
+        keepChoice(p, m.extraValues[2], p.byteAt(16), kRt60Triggers, "RT60 Trigger");
+        m.settingsReceived = true;
         break;
     case Rt60ReportLevels:
         if (!p.needText(10, kReadoutSize)) return;
@@ -312,12 +316,12 @@ void PacketDispatch::handleRt60Packet(const PacketReader& p) {
         break;
     case Rt60ReportStatus:
         if (!p.need(15)) return;
-        keepChoice(p, state.micRange, p.byteAt(0), kMicRanges, "microphone range");
-        keepChoice(p, state.lineRange, p.byteAt(4), kLineRanges, "line range");
-        state.ch1Enabled = p.flagAt(8);
-        state.ch2Enabled = p.flagAt(9);
+        keepChoice(p, m.micRange, p.byteAt(0), kMicRanges, "microphone range");
+        keepChoice(p, m.lineRange, p.byteAt(4), kLineRanges, "line range");
+        m.ch1Enabled = p.flagAt(8);
+        m.ch2Enabled = p.flagAt(9);
         state.rt60.statusByte10 = uint8_t(p.byteAt(10));
-        keepChoice(p, state.timeScale, p.byteAt(14), kRt60TimeScales, "RT60 TimeScale");
+        keepChoice(p, m.timeScale, p.byteAt(14), kRt60TimeScales, "RT60 TimeScale");
         break;
     case Rt60ReportSgState:
         if (keepSgState(p)) applySgState(w, state.sgState);
@@ -336,15 +340,18 @@ void PacketDispatch::handleRt60Packet(const PacketReader& p) {
     }
     case Rt60ReportSetupDialog: {
         if (!p.need(20) || !w) return;
+        // Each value on its own: one without a row selects nothing in its box (-1), traced, and
+        // costs none of the others.
         const int counts[5] = {kInputSources, kUnits, kRt60FilterModes, kRt60FilterFreqs, kRt60Triggers};
         int v[5];
         for (int i = 0; i < 5; ++i) {
             v[i] = p.byteAt(4 * i);
             if (i == 3) {
-                v[i] = rt60ReportedBand(p, v[i]); // the rest of the record is taken
-                continue;
+                v[i] = rt60ReportedBand(p, v[i]);
+            } else if (!inCount(v[i], counts[i])) {
+                p.refuse("RT60 setup value (taken as none)", v[i]);
+                v[i] = -1;
             }
-            if (!inCount(v[i], counts[i])) return p.refuse("RT60 setup value", v[i]);
         }
         w->setSetupDialogValues(v[0], v[1], v[2], v[3], v[4]);
         break;
@@ -354,13 +361,10 @@ void PacketDispatch::handleRt60Packet(const PacketReader& p) {
         if (fillFileList(p, &count, &kind) && w) showFileList(w, count, kind);
         break;
     }
-    case Rt60ReportBothTriggers: {
-        if (!p.need(4) || !w) return;
-        const int source = p.int32At(0);
-        if (!inCount(source, kRt60Triggers)) return p.refuse("RT60 trigger source", source);
-        w->setBothTriggers(source);
+    case Rt60ReportBothTriggers:
+        // Any source but 0 is External: the graphs choose their pictures so.
+        if (p.need(4) && w) w->setBothTriggers(p.int32At(0));
         break;
-    }
     case Rt60ReportSgFreqText:
         if (p.needText(0, kSgFreqTextSize) && w) w->setSGFreqText(p.text(0, kSgFreqTextSize));
         break;
@@ -396,18 +400,14 @@ void PacketDispatch::handleRt60Packet(const PacketReader& p) {
     case Rt60ReportSgDeviceSettings:
         passSgDeviceSettings(p, w);
         break;
-    case Rt60ReportTrigger: {
-        if (!p.need(5) || !w) return;
-        const int source = p.byteAt(0);
-        if (!inCount(source, kRt60Triggers)) return p.refuse("RT60 trigger source", source);
-        w->setTrigger(source, p.byteAt(4));
+    case Rt60ReportTrigger:
+        // The window's own rule decides on a source other than 0 or 1.
+        if (p.need(5) && w) w->setTrigger(p.byteAt(0), p.byteAt(4));
         break;
-    }
     case Rt60ReportCh1Trigger:
     case Rt60ReportCh2Trigger: {
         if (!p.need(1) || !w) return;
-        const int source = p.byteAt(0);
-        if (!inCount(source, kRt60Triggers)) return p.refuse("RT60 trigger source", source);
+        const int source = p.byteAt(0); // any source but 0 is External
         const bool ch1 = p.code() == Rt60ReportCh1Trigger;
         w->setChannelTrigger(ch1 ? 1 : 2, source);
         if (!ch1) qDebug("channel 2 %d", source);

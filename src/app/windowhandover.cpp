@@ -21,101 +21,116 @@ QString kept(const char* field, int size) {
     return fieldText(field, size);
 }
 
+// Before the instrument's first generator report the strip keeps and shows its start state:
+// sgState's zeros would show Sweep at its loudest level, which nobody reported.
 template <typename Window> void handOverSgState(Window* w, const DeviceState& s) {
+    if (!s.sgStateReceived) {
+        w->generatorStrip()->showKeptState();
+        return;
+    }
     const int32_t* g = s.sgState;
     w->setSGState(g[0], g[1], g[2], g[3], g[4]);
 }
 
+// Each opener hands its window only its own mode's record (devicestate.h), never a value another
+// mode reported. Where the window has start values of its own that the record's zeros would
+// replace, only once the mode's packet came. The generator state is the one generator's,
+// whichever mode reported it.
+
 void handOverRta(ovkFormRta* w, DeviceState& s) {
-    // Before the instrument reported its RTA settings the slots hold zeros (or another mode's
-    // values): handing them over would replace the "[Rta]" cursor keys of the settings file.
-    if (s.rtaSettingsReceived) {
-        const int32_t* v = s.setupValues;
+    const ModeReport& m = s.mode(WindowRta);
+    // Until then the window keeps its start values and the "[Rta]" cursor keys of its file.
+    if (m.settingsReceived) {
+        const int32_t* v = m.setupValues;
         w->setDeviceSettings(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
     }
-    w->setDeviceStatus(s.micRange, s.lineRange, s.ch1Enabled != 0, s.ch2Enabled != 0);
-    handOverSgState(w, s);
+    w->setDeviceStatus(m.micRange, m.lineRange, m.ch1Enabled != 0, m.ch2Enabled != 0);
     if (s.memoryIndex == 255) s.memoryIndex = -1;
     bool used[kRtaMemoryCount];
     for (int i = 0; i < kRtaMemoryCount; ++i)
         used[i] = s.rtaMemoryUsed[i] != 0;
     w->setMemoryState(used, s.memoryIndex);
+    handOverSgState(w, s);
     w->applySettings();
 }
 
 void handOverFft(ovkFormFft* w, const DeviceState& s) {
-    // Until the instrument reported its FFT settings and status the window keeps its own.
-    if (s.fft.settingsReceived) {
-        const int32_t* v = s.setupValues;
+    const ModeReport& m = s.mode(WindowFft);
+    if (m.settingsReceived) {
+        const int32_t* v = m.setupValues;
         w->setDeviceSettings(v[0], v[1], s.fft.freqRange, v[3], v[4], v[5], v[6], v[7]);
     }
-    if (s.fft.statusReceived)
-        w->setDeviceStatus(s.micRange, s.lineRange, s.ch1Enabled != 0, s.ch2Enabled != 0, s.fft.freqPage,
+    if (m.statusReceived)
+        w->setDeviceStatus(m.micRange, m.lineRange, m.ch1Enabled != 0, m.ch2Enabled != 0, s.fft.freqPage,
                            s.fft.ch1Freq, s.fft.ch2Freq);
     handOverSgState(w, s);
     w->applySettings();
 }
 
 void handOverRt60(ovkFormRt60* w, const DeviceState& s) {
-    const int32_t* x = s.extraValues;
-    w->setDeviceSettings(s.setupValues[0], s.setupValues[1], x[0], x[1], x[2]);
+    const ModeReport& m = s.mode(WindowRt60);
+    const int32_t* x = m.extraValues;
+    // Until then the window keeps its own setup, never zeros it was not told.
+    if (m.settingsReceived) w->setDeviceSettings(m.setupValues[0], m.setupValues[1], x[0], x[1], x[2]);
     handOverSgState(w, s);
-    w->setDeviceStatus(s.micRange, s.lineRange, s.ch1Enabled, s.ch2Enabled, s.timeScale);
+    w->setDeviceStatus(m.micRange, m.lineRange, m.ch1Enabled, m.ch2Enabled, m.timeScale);
     w->setDeviceRunState(s.rt60.measurementState, s.rt60.storedView, s.rt60.running);
     w->applySettings();
     w->resetMeasurementState();
 }
 
 void handOverThd(ovkFormThd* w, const DeviceState& s) {
-    w->setDeviceSettings(s.setupValues[0], s.setupValues[1], s.setupValues[2]);
-    w->setDeviceStatus(s.micRange, s.ch1Enabled, s.ch2Enabled);
+    const ModeReport& m = s.mode(WindowThd);
+    w->setDeviceSettings(m.setupValues[0], m.setupValues[1], m.setupValues[2]);
+    w->setDeviceStatus(m.micRange, m.ch1Enabled, m.ch2Enabled);
     handOverSgState(w, s);
 }
 
 void handOverMeter(ovkFormMeter* w, const DeviceState& s) {
+    const ModeReport& m = s.mode(WindowMeter);
     w->setCh1MaxRmsText(QLatin1String(kNoReading));
     w->setCh2MaxRmsText(QLatin1String(kNoReading));
-    const int32_t* v = s.setupValues;
-    w->setDeviceSettings(v[0], v[1], v[2], v[3], s.extraValues[3]);
-    w->setDeviceStatus(s.rangeIndex, s.ch1Enabled, s.ch2Enabled);
+    const int32_t* v = m.setupValues;
+    w->setDeviceSettings(v[0], v[1], v[2], v[3], m.extraValues[3]);
+    w->setDeviceStatus(m.rangeIndex, m.ch1Enabled, m.ch2Enabled);
     handOverSgState(w, s);
-    w->setPhaseText(kept(s.extraText, kReadoutTextSize));
+    w->setPhaseText(kept(m.extraText, kReadoutTextSize));
     // The key texts are 10 bytes; the window reads at most that much of each slot.
-    w->setRangeButtonTexts(s.rangeText, s.triggerText);
+    w->setRangeButtonTexts(m.rangeText, m.triggerText);
 }
 
 void handOverPhase(ovkFormPhase* w, const DeviceState& s) {
-    w->setDeviceSettings(s.setupValues[0], s.setupValues[1], s.extraValues[0]);
-    w->setRangeText(kept(s.rangeText, kKeptTextSize));
-    w->setDeviceStatus(s.rangeIndex, s.extraValues[4], s.extraValues[5]);
+    const ModeReport& m = s.mode(WindowPhase);
+    w->setDeviceSettings(m.setupValues[0], m.setupValues[1], m.extraValues[0]);
+    w->setRangeText(kept(m.rangeText, kKeptTextSize));
+    w->setDeviceStatus(m.rangeIndex, m.extraValues[4], m.extraValues[5]);
     handOverSgState(w, s);
 }
 
 void handOverScope(ovkFormScope* w, const DeviceState& s) {
-    const int32_t* v = s.setupValues;
-    const int32_t* c = s.scaleValues;
-    w->setDeviceSettings(v[0], v[1], v[2], s.extraValues[2], s.extraValues[3]);
-    w->setDeviceStatus(s.rangeIndex, c[0], s.ch1Enabled, s.ch2Enabled, c[1], c[2]);
-    w->setRangeText(kept(s.rangeText, kKeptTextSize));
+    const ModeReport& m = s.mode(WindowScope);
+    const int32_t* v = m.setupValues;
+    const int32_t* c = m.scaleValues;
+    w->setDeviceSettings(v[0], v[1], v[2], m.extraValues[2], m.extraValues[3]);
+    w->setDeviceStatus(m.rangeIndex, c[0], m.ch1Enabled, m.ch2Enabled, c[1], c[2]);
+    w->setRangeText(kept(m.rangeText, kKeptTextSize));
     handOverSgState(w, s);
-    w->setTriggerText(kept(s.triggerText, kKeptTextSize));
+    w->setTriggerText(kept(m.triggerText, kKeptTextSize));
     // Until the instrument sent its own time-base text, the name of the kept index stays.
-    if (s.horizonText[0] != '\0') w->setHorizonText(kept(s.horizonText, kKeptTextSize));
+    if (m.horizonText[0] != '\0') w->setHorizonText(kept(m.horizonText, kKeptTextSize));
     w->applySettings();
 }
 
 void handOverPolarity(ovkFormPolarity* w, const DeviceState& s) {
-    w->setDeviceSettings(s.setupValues[0], s.setupValues[1], s.setupValues[2]);
-    w->setDeviceStatus(s.rangeIndex, s.ch1Enabled, s.ch2Enabled);
-    w->setRangeText(kept(s.rangeText, kKeptTextSize));
-    // Before any generator report the strip keeps its start state.
-    if (s.sgStateReceived) handOverSgState(w, s);
+    const ModeReport& m = s.mode(WindowPolarity);
+    w->setDeviceSettings(m.setupValues[0], m.setupValues[1], m.setupValues[2]);
+    w->setDeviceStatus(m.rangeIndex, m.ch1Enabled, m.ch2Enabled);
+    w->setRangeText(kept(m.rangeText, kKeptTextSize));
+    handOverSgState(w, s);
     w->applySettings();
 }
 
 void handOverLeq(ovkFormLeq* w, const DeviceState& s) {
-    // Only what Leq packets reported: until then the window keeps its own setup, range and
-    // channels rather than another mode's values in the shared slots.
     const LeqDeviceState& leq = s.leq;
     if (leq.settingsReceived)
         w->setDeviceSettings(leq.durationHour, leq.durationMinute, leq.durationSecond, leq.weighting);

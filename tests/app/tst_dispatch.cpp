@@ -150,7 +150,7 @@ void TstDispatch::packets_data() {
     row("a code 2 while another mode is shown: that window steps back", {open(4)}, open(6), {},
         {"THD+N.active=0", "Main.active=5", "Phase.panelWaveform=0", "Phase.phase=- - -",
          "Phase.points=0 first (0,0)", "Phase.range=", "Phase.readouts=- - -|- - -|- - -|- - -",
-         "Phase.running=0", "Phase.setup=0,0 dB SPL", "Phase.sg=0,1,0,0,0",
+         "Phase.running=0", "Phase.setup=0,0 dB SPL", "Phase.sg=1,1,0,-1,-1",
          "Phase.sgFreqText=", "Phase.status=0,0,0 pages 0,0"});
 
     // ---- RTA (1) ----
@@ -173,14 +173,15 @@ void TstDispatch::packets_data() {
         {"rtaCh1Bars=10..71 sum 2511"}, {});
     row("1/4 too short: no peak-hold byte", rta, P(1, 4, heights(62, 10) + field("x", 20)), {}, {});
     row("1/6 settings wait for the next opening", rta, P(1, 6, le32({1, 2, 3, 2, 3, 5, 1, 2, 17, 255})),
-        {"rtaSettingsReceived=1", "setupValues[0]=1", "setupValues[1]=2", "setupValues[2]=3",
-         "setupValues[3]=2", "setupValues[4]=3", "setupValues[5]=5", "setupValues[6]=1", "setupValues[7]=2",
-         "setupValues[8]=17", "setupValues[9]=-1"},
+        {"rta.settingsReceived=1", "rta.setupValues[0]=1", "rta.setupValues[1]=2", "rta.setupValues[2]=3",
+         "rta.setupValues[3]=2", "rta.setupValues[4]=3", "rta.setupValues[5]=5", "rta.setupValues[6]=1",
+         "rta.setupValues[7]=2", "rta.setupValues[8]=17", "rta.setupValues[9]=-1"},
         {});
     row("1/6 values out of range keep the old ones", rta, P(1, 6, le32({2, 9, 1, 1, 4, 6, 2, 3, 62, 254})),
-        {"rtaSettingsReceived=1", "setupValues[2]=1", "setupValues[3]=1"}, {});
+        {"rta.settingsReceived=1", "rta.setupValues[2]=1", "rta.setupValues[3]=1"}, {});
     row("1/6 before the window exists: kept", none, P(1, 6, le32({1, 0, 0, 0, 0, 0, 0, 0, 5, 6})),
-        {"rtaSettingsReceived=1", "setupValues[0]=1", "setupValues[8]=5", "setupValues[9]=6"}, {});
+        {"rta.settingsReceived=1", "rta.setupValues[0]=1", "rta.setupValues[8]=5", "rta.setupValues[9]=6"},
+        {});
     row("1/6 too short: the bytes of the last packet are not read",
         {open(1), P(1, 97, QByteArray(112, '\1'))}, P(1, 6, zeros(12)), {}, {});
     row("1/7 readouts", rta,
@@ -197,10 +198,12 @@ void TstDispatch::packets_data() {
     row("1/7 the last text cut off", rta, P(1, 7, zeros(38) + "12"), {}, {});
     row("1/8 status waits for the next opening", rta,
         P(1, 8, le32({3, 7}) + bytes({1, 0}) + bytes({1, 0, 1, 0, 0, 0, 0, 0, 0, 1}) + le32({4})),
-        {"micRange=3", "lineRange=7", "ch1Enabled=1", "rtaMemoryUsed=1010000001", "memoryIndex=4"}, {});
-    row("1/8 memory 255 is none; ranges out of range are kept out", rta,
-        P(1, 8, le32({9, 11}) + bytes({0, 1}) + zeros(10) + le32({255})), {"ch2Enabled=1", "memoryIndex=-1"},
+        {"rta.micRange=3", "rta.lineRange=7", "rta.ch1Enabled=1", "rtaMemoryUsed=1010000001",
+         "memoryIndex=4"},
         {});
+    row("1/8 memory 255 is none; ranges out of range are kept out", rta,
+        P(1, 8, le32({9, 11}) + bytes({0, 1}) + zeros(10) + le32({255})),
+        {"rta.ch2Enabled=1", "memoryIndex=-1"}, {});
     row("1/8 memory 10 out of range", rta, P(1, 8, zeros(20) + le32({10})), {}, {});
     row("1/8 too short", rta, P(1, 8, le32({3, 7}) + zeros(12)), {}, {});
     row("1/14 generator frequency text", rta, P(1, 14, field("1.25 KHz", 20)), {},
@@ -219,9 +222,9 @@ void TstDispatch::packets_data() {
     row("1/15 a noise frequency past its filter's list is clamped", rta, P(1, 15, le32({5, 1, 2, 10, 3})),
         {"sgState=5,1,2,9,3"}, {"RTA.sg=5,1,2,9,3", "RTA.sgLevelText=-3 dBu"});
     row("1/15 a Sine frequency outside its list is unknown", rta, P(1, 15, le32({1, 0, 0, 61, 2})),
-        {"sgState=1,0,0,-1,2"}, {"RTA.sg=1,0,0,-1,2", "RTA.sgLevelText=2 dBu"});
-    row("1/15 status 3 is Off", rta, P(1, 15, le32({1, 3, 0, 34, 2})), {"sgState=1,1,0,34,2"},
-        {"RTA.sg=1,1,0,34,2", "RTA.sgLevelText=2 dBu"});
+        {"sgState=1,0,0,-1,2"}, {"RTA.sg=1,0,0,-1,2"});
+    row("1/15 status 3 is Off", rta, P(1, 15, le32({1, 3, 0, 34, 5})), {"sgState=1,1,0,34,5"},
+        {"RTA.sg=1,1,0,34,5", "RTA.sgLevelText=-1 dBu"});
     row("1/15 waveform 7 keeps the waveform; its level and frequency are unknown", rta,
         P(1, 15, le32({7, 0, 0, 0, 0})), {"sgState=0,0,0,-1,-1"}, {"RTA.sg=0,0,0,-1,-1", "RTA.sgLevelText="});
     row("1/15 too short", rta, P(1, 15, le32({3, 0, 0, 20})), {}, {});
@@ -236,7 +239,7 @@ void TstDispatch::packets_data() {
     row("1/23 without the window only the bars", none, P(1, 23, heights(62, 20)),
         {"rtaCh1Bars=20..81 sum 3131"}, {});
     row("1/23 too short", rta, P(1, 23, heights(61, 20)), {}, {});
-    row("1/25 generator on", rta, P(1, 25, le32({1})), {}, {"RTA.sg=0,0,0,0,0"});
+    row("1/25 generator on", rta, P(1, 25, le32({1})), {}, {"RTA.sg=1,0,0,34,2"});
     row("1/35 running", rta, P(1, 35, le32({1})), {}, {"RTA.running=1"});
     row("1/35 without data", rta, P(1, 35), {}, {});
     row("1/40 the instrument's list: the names are kept", rta,
@@ -274,8 +277,9 @@ void TstDispatch::packets_data() {
         {open(2), P(2, 32, le32({1}))}, P(2, 5, heights(320, 1) + field("x", 20)),
         {"fftCh2Columns=1..64 sum 34720"}, {"FFT.caption2=x", "FFT.subSumCol=228"});
     row("2/6 settings wait for the next opening", fft, P(2, 6, le32({1, 3, 12, 2, 3, 4, 1, 2})),
-        {"setupValues[0]=1", "setupValues[1]=3", "fft.freqRange=12", "setupValues[3]=2", "setupValues[4]=3",
-         "setupValues[5]=4", "setupValues[6]=1", "setupValues[7]=2", "fft.settingsReceived=1"},
+        {"fft.setupValues[0]=1", "fft.setupValues[1]=3", "fft.freqRange=12", "fft.setupValues[3]=2",
+         "fft.setupValues[4]=3", "fft.setupValues[5]=4", "fft.setupValues[6]=1", "fft.setupValues[7]=2",
+         "fft.settingsReceived=1"},
         {});
     row("2/6 reaches the screen at the next opening", {open(2), P(2, 6, le32({1, 3, 12, 2, 3, 4, 1, 2}))},
         open(2), {}, {"FFT.setup=1,3,12,2,3,4,1,2"});
@@ -291,7 +295,7 @@ void TstDispatch::packets_data() {
          "FFT.subSumFreq=a6"});
     row("2/7 the last text cut off", fft, P(2, 7, zeros(50) + "12"), {}, {});
     row("2/8 status with whole cursor columns", fft, P(2, 8, fftStatus),
-        {"micRange=4", "lineRange=9", "ch2Enabled=1", "fft.freqPage=1", "fft.cursors=300,-1",
+        {"fft.micRange=4", "fft.lineRange=9", "fft.ch2Enabled=1", "fft.freqPage=1", "fft.cursors=300,-1",
          "fft.statusReceived=1"},
         {});
     row("2/8 reaches the screen at the next opening", {open(2), P(2, 8, fftStatus)}, open(2), {},
@@ -319,7 +323,7 @@ void TstDispatch::packets_data() {
     row("2/43 at most 100 names are kept", fft, P(2, 43, bytes({200, 0}) + manyNames(101)), {keptNames(100)},
         {});
     row("2/53 generator record to the panel", fft, P(2, 53, sgRecord("3")), {}, {"FFT.panelWaveform=3"});
-    row("2/65 generator frequency text", fft, P(2, 65, field("1 KHz", 20)), {}, {"FFT.sgFreqText=1 KHz"});
+    row("2/65 generator frequency text", fft, P(2, 65, field("2 KHz", 20)), {}, {"FFT.sgFreqText=2 KHz"});
     row("2/66 generator off", {open(2), P(2, 15, le32({1, 0, 0, 34, 2}))}, P(2, 66), {},
         {"FFT.sg=1,1,0,34,2"});
     row("2/99 subtract/sum columns: both channel graphs repaint", fft, P(2, 99, heights(320, 1)),
@@ -328,22 +332,31 @@ void TstDispatch::packets_data() {
 
     // ---- RT60 (3) ----
     const QList<Packet> rt60 = {open(3)};
-    const QString rt60Kept = QStringLiteral("rt60=state %1 view %2 running %3 decimals %4 byte10 %5");
+    const QString rt60Kept = QStringLiteral("rt60.state=state %1 view %2 running %3 decimals %4 byte10 %5");
     row("3/2 again: the same kept state changes nothing", rt60, open(3), {}, {});
     row("3/6 settings wait for the next opening", rt60, P(3, 6, le32({1, 2, 4, 9, 1})),
-        {"setupValues[0]=1", "setupValues[1]=2", "extraValues[0]=4", "extraValues[1]=9", "extraValues[2]=1"},
+        {"rt60.setupValues[0]=1", "rt60.setupValues[1]=2", "rt60.extraValues[0]=4", "rt60.extraValues[1]=9",
+         "rt60.extraValues[2]=1", "rt60.settingsReceived=1"},
         {});
+    // Phase's response time and Scope's trigger are theirs: RT60 opens with its own packet 6.
+    row("3/6 reaches RT60 after Phase and Scope reported theirs",
+        {open(3), P(3, 6, le32({1, 3, 4, 6, 1})), open(6), P(6, 6, le32({0, 2, 3})), open(7),
+         P(7, 6, le32({0, 1, 1, 2, 1}))},
+        open(3), {},
+        {"Main.active=2", "RT60.setup=1,3,4,6,1", "RT60.triggers=1,1",
+         "RT60.curve1=scale 25..-35 drawn 0 first 0", "RT60.curve2=scale 25..-35 drawn 0 first 0"});
     row("3/6 FilterMode 5 and Trigger 2 out of range; band 10 is none",
-        {open(3), P(3, 6, le32({0, 0, 4, 3, 0}))}, P(3, 6, le32({0, 0, 5, 10, 2})), {"extraValues[1]=-1"},
-        {});
+        {open(3), P(3, 6, le32({0, 0, 4, 3, 0}))}, P(3, 6, le32({0, 0, 5, 10, 2})),
+        {"rt60.extraValues[1]=-1"}, {});
     row("3/6 band 255 is none, never the older band", {open(3), P(3, 6, le32({0, 0, 4, 3, 0}))},
         P(3, 6, le32({1, 0, 0, 255, 1})),
-        {"setupValues[0]=1", "extraValues[0]=0", "extraValues[1]=-1", "extraValues[2]=1"}, {});
+        {"rt60.setupValues[0]=1", "rt60.extraValues[0]=0", "rt60.extraValues[1]=-1", "rt60.extraValues[2]=1"},
+        {});
     row("3/7 level texts", rt60, P(3, 7, field("-20.1", 10) + field("-25.3", 10)),
         {"readoutTexts[0]=-20.1", "readoutTexts[1]=-25.3"}, {"RT60.levels=-20.1|1|1|-25.3|1|1"});
     row("3/8 status; byte 10 is the RT60's own", rt60,
         P(3, 8, le32({2, 5}) + bytes({1, 1}) + le32({255, 12})),
-        {"micRange=2", "lineRange=5", "ch1Enabled=1", "ch2Enabled=1", "timeScale=12",
+        {"rt60.micRange=2", "rt60.lineRange=5", "rt60.ch1Enabled=1", "rt60.ch2Enabled=1", "rt60.timeScale=12",
          rt60Kept.arg(4).arg(0).arg(0).arg(0).arg(255)},
         {});
     row("3/8 TimeScale 13 out of range", rt60, P(3, 8, le32({0, 0}) + bytes({0, 0}) + le32({3, 13})),
@@ -365,13 +378,19 @@ void TstDispatch::packets_data() {
         {}, {"RT60.dialog=1,1,4,0,1"});
     row("3/41 band 10 out of range; the rest is taken", rt60, P(3, 41, le32({1, 2, 2, 10, 1})), {},
         {"RT60.dialog=1,2,2,-1,1"});
-    row("3/41 trigger 2 out of range", rt60, P(3, 41, le32({1, 3, 4, 5, 2})), {}, {});
+    // Each value on its own: one without a row leaves its box empty and costs no other.
+    row("3/41 trigger 2 has no row; the rest is taken", rt60, P(3, 41, le32({1, 3, 4, 5, 2})), {},
+        {"RT60.dialog=1,3,4,5,-1"});
+    row("3/41 filter mode 5 has no row; the rest is taken", rt60, P(3, 41, le32({1, 3, 5, 5, 1})), {},
+        {"RT60.dialog=1,3,-1,-1,1"});
     row("3/54 the memory store's list: the names are kept", rt60, P(3, 54, fileList(1, 1, {"Z_RT60.txt"})),
         {"fileNameList=Z_RT60.txt"}, {});
     row("3/57 trigger of both graphs", rt60, P(3, 57, le32({1})), {}, {"RT60.triggers=1,1"});
-    row("3/57 source 2 out of range", rt60, P(3, 57, le32({2})), {}, {});
+    // Any source but 0 is External: the graphs take it as it came.
+    row("3/57 source 2 is External", rt60, P(3, 57, le32({2})), {}, {"RT60.triggers=2,2"});
     row("3/65 generator frequency text", rt60, P(3, 65, field("63 Hz", 20)), {}, {"RT60.sgFreqText=63 Hz"});
-    row("3/66 generator off", rt60, P(3, 66), {}, {"RT60.sg=0,1,0,0,0"});
+    row("3/66 generator off", {open(3), P(3, 15, le32({1, 0, 0, 34, 2}))}, P(3, 66), {},
+        {"RT60.sg=1,1,0,34,2"});
     row("3/67 measurement state", rt60, P(3, 67, le32({3})), {},
         {"RT60.state=3 view 0 running 0", "RT60.graphStates=3,3"});
     row("3/67 state 5 out of range", rt60, P(3, 67, le32({5})), {}, {});
@@ -401,14 +420,16 @@ void TstDispatch::packets_data() {
         {"RT60.triggers=0,1"});
     row("3/103 channel-2 trigger", rt60, P(3, 103, le32({1})), {}, {"RT60.triggers=0,1"});
     row("3/103 without the window", none, P(3, 103, le32({1})), {}, {});
+    row("3/102 source 7 is External", rt60, P(3, 102, le32({7})), {}, {"RT60.triggers=7,0"});
+    row("3/103 source 255 is External", rt60, P(3, 103, le32({255})), {}, {"RT60.triggers=0,255"});
 
     // ---- THD+N (4) ----
     const QList<Packet> thd = {open(4)};
     row("4/2 opens the window with the kept state",
         {P(4, 8, le32({1, 2, 3})), P(4, 9, le32({3}) + bytes({1, 0}))}, open(4), {},
         {"Main.active=3", "THD+N.active=1", "THD+N.panelWaveform=0", "THD+N.readouts=- - -|- - -|- - -|- - -",
-         "THD+N.running=0", "THD+N.setup=1,2,3 dBV", "THD+N.sg=0,1,0,0,0",
-         "THD+N.sgFreqText=", "THD+N.status=3,1,0", "THD+N.thd=0.0038 %|0.0038 %"});
+         "THD+N.running=0", "THD+N.setup=1,2,3 dBV", "THD+N.sg=1,1,0,34,2", "THD+N.sgFreqText=1 KHz",
+         "THD+N.status=3,1,0", "THD+N.thd=0.0038 %|0.0038 %"});
     row("4/5 channel-1 THD+N", thd, P(4, 5, f64({0.012})), {}, {"THD+N.thd=0.012%|0.0038 %"});
     row("4/6 channel-2 THD+N absent", thd, P(4, 6, f64({-256})), {}, {"THD+N.thd=0.0038 %|- - -"});
     row("4/5 before the window exists", none, P(4, 5, f64({0.012})), {}, {});
@@ -424,13 +445,13 @@ void TstDispatch::packets_data() {
         {"THD+N.readouts=ABCDEFGHIJ|KLMNOPQRST|0123456789|<b>4567890"});
     row("4/7 before the window exists: kept, not replayed", none, P(4, 7, readouts4()), kKeptReadouts4, {});
     row("4/8 settings wait for the next opening", thd, P(4, 8, le32({1, 3, 2})),
-        {"setupValues[0]=1", "setupValues[1]=3", "setupValues[2]=2"}, {});
+        {"thd.setupValues[0]=1", "thd.setupValues[1]=3", "thd.setupValues[2]=2"}, {});
     row("4/8 then 4/2: Line in, Volt", {open(4), P(4, 8, le32({1, 3, 2}))}, open(4), {},
         {"THD+N.setup=1,3,2 Volt"});
     row("4/9 status: the THD+N range", thd, P(4, 9, le32({3}) + bytes({1, 0})),
-        {"micRange=3", "ch1Enabled=1"}, {});
+        {"thd.micRange=3", "thd.ch1Enabled=1"}, {});
     row("4/9 range 4 is kept as it came: the window clamps it", thd, P(4, 9, le32({4}) + bytes({0, 0})),
-        {"micRange=4"}, {});
+        {"thd.micRange=4"}, {});
     row("4/9 range 4 under Mic in shows 2 at the next opening", {open(4), P(4, 9, le32({4}) + bytes({1, 1}))},
         open(4), {}, {"THD+N.status=2,1,1"});
     row("4/33 generator state", thd, P(4, 33, le32({6, 0, 0, 50, 44})), {"sgState=6,0,0,50,44"},
@@ -451,12 +472,13 @@ void TstDispatch::packets_data() {
     const QString idle2 = QStringLiteral("Meter.ch2=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys |");
     row("5/2 first opening: the window shows what was kept", none, open(5), {},
         {"Meter.peaks=1|1|1|1", "Meter.phase=", "Meter.setup=0,0,0,0,0", "Meter.status=0,0,0", idle1, idle2,
-         "Meter.sg=0,1,0,0,0", "Meter.sgFreqText=", "Meter.panelWaveform=0", "Meter.running=0",
+         "Meter.sg=1,1,0,-1,-1", "Meter.sgFreqText=", "Meter.panelWaveform=0", "Meter.running=0",
          "Main.active=4"});
     row("5/2 again: the maximum texts start over", {open(5), P(5, 99, field("94.0", 10))}, open(5), {},
         {idle1});
     row("5/6 settings", meter, P(5, 6, le32({1, 1, 3, 2, 3})),
-        {"setupValues[0]=1", "setupValues[1]=1", "setupValues[2]=3", "setupValues[3]=2", "extraValues[3]=3"},
+        {"meter.setupValues[0]=1", "meter.setupValues[1]=1", "meter.setupValues[2]=3",
+         "meter.setupValues[3]=2", "meter.extraValues[3]=3"},
         {});
     row("5/6 settings reach the window at its next opening", {open(5), P(5, 6, le32({1, 2, 3, 2, 3}))},
         open(5), {},
@@ -465,9 +487,9 @@ void TstDispatch::packets_data() {
     row("5/6 PeakHoldTime 4 out of range", meter, P(5, 6, le32({0, 0, 0, 0, 4})), {}, {});
     row("5/7 readouts", meter, P(5, 7, readouts4()), kKeptReadouts4, {"Meter.peaks=-10.0|-20.0|1.00k|2.00k"});
     row("5/9 status", meter, P(5, 9, le32({2}) + bytes({1, 1})),
-        {"rangeIndex=2", "ch1Enabled=1", "ch2Enabled=1"}, {});
+        {"meter.rangeIndex=2", "meter.ch1Enabled=1", "meter.ch2Enabled=1"}, {});
     row("5/9 range 5 is kept as it came", meter, P(5, 9, le32({5}) + bytes({0, 1})),
-        {"rangeIndex=5", "ch2Enabled=1"}, {});
+        {"meter.rangeIndex=5", "meter.ch2Enabled=1"}, {});
     row("range 5 under Mic in opens as 2", {open(5), P(5, 9, le32({5}) + bytes({1, 1}))}, open(5), {},
         {"Meter.status=2,1,1"});
     row("range 5 under Line in opens as 3",
@@ -475,13 +497,13 @@ void TstDispatch::packets_data() {
         {"Meter.setup=1,1,0,0,0", "Meter.status=3,1,1",
          "Meter.ch1=- - -/0 dBu 1.00KHz max - - - bar 0 keys |",
          "Meter.ch2=- - -/0 dBu 1.00KHz max - - - bar 0 keys |"});
-    row("5/32 phase text", meter, P(5, 32, field("-12.3", 10)), {"extraText=-12.3"}, {"Meter.phase=-12.3"});
-    row("the Leq elapsed time shows as the Meter's phase at its next opening",
-        {open(5), P(9, 7, readouts4() + field("00:01:02", 10))}, open(5), {}, {"Meter.phase=00:01:02"});
-    row("a 20-character Phase range text shows 10 on the Meter's range keys",
-        {open(5), P(6, 9, "ABCDEFGHIJKLMNOPQRST")}, open(5), {},
-        {"Meter.ch1=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys ABCDEFGHIJ|",
-         "Meter.ch2=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys ABCDEFGHIJ|"});
+    row("5/32 phase text", meter, P(5, 32, field("-12.3", 10)), {"meter.extraText=-12.3"},
+        {"Meter.phase=-12.3"});
+    // Each mode keeps its own texts: another mode's never reaches the Meter at its opening.
+    row("the Leq elapsed time is not the Meter's phase at its next opening",
+        {open(5), P(9, 7, readouts4() + field("00:01:02", 10))}, open(5), {}, {});
+    row("a Phase range text is not on the Meter's range keys", {open(5), P(6, 9, "ABCDEFGHIJKLMNOPQRST")},
+        open(5), {}, {});
     row("5/40 generator state", meter, P(5, 40, le32({3, 1, 0, 5, 2})), {"sgState=3,1,0,5,2"},
         {"Meter.sg=3,1,0,5,2", "Meter.sgFreqText=35.5 Hz"});
     row("5/42 generator frequency text", meter, P(5, 42, field("1 KHz", 20)), {}, {"Meter.sgFreqText=1 KHz"});
@@ -494,11 +516,11 @@ void TstDispatch::packets_data() {
         {"Meter.ch2=- - -/0 dB SPL 1.00KHz max ABCDEFGHIJ bar 0 keys |"});
     row("5/99 while another mode is shown", meterHidden, P(5, 99, field("94.0", 10)), {}, {});
     row("5/101 range key texts", meter, P(5, 101, field("-10dB", 10) + "0123456789"),
-        {"rangeText=-10dB", "triggerText=0123456789"},
+        {"meter.rangeText=-10dB", "meter.triggerText=0123456789"},
         {"Meter.ch1=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys -10dB|0123456789",
          "Meter.ch2=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys -10dB|0123456789"});
     row("5/101 reaches the hidden window", meterHidden, P(5, 101, field("A", 10) + field("B", 10)),
-        {"rangeText=A", "triggerText=B"},
+        {"meter.rangeText=A", "meter.triggerText=B"},
         {"Meter.ch1=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys A|B",
          "Meter.ch2=- - -/0 dB SPL 1.00KHz max - - - bar 0 keys A|B"});
     row("5/101 the second text cut off", meter, P(5, 101, field("A", 10) + "BCD"), {}, {});
@@ -544,7 +566,7 @@ void TstDispatch::packets_data() {
     row("6/2 again: the kept status reaches the window", {open(6), P(6, 23, le32({1, 3, 4}))}, open(6), {},
         {"Phase.status=1,3,4 pages 3,4"});
     row("6/6 settings, ResTime in its own slot", phase, P(6, 6, le32({1, 2, 3})),
-        {"setupValues[0]=1", "setupValues[1]=2", "extraValues[0]=3"}, {});
+        {"phase.setupValues[0]=1", "phase.setupValues[1]=2", "phase.extraValues[0]=3"}, {});
     row("6/6 settings reach the window at its next opening", {open(6), P(6, 6, le32({1, 3, 0}))}, open(6), {},
         {"Phase.setup=1,3 Volt"});
     row("6/7 readouts", phase, P(6, 7, readouts4()), kKeptReadouts4,
@@ -554,11 +576,11 @@ void TstDispatch::packets_data() {
     row("6/8 a text without NUL ends at 10 characters", phase, P(6, 8, "ABCDEFGHIJXYZ"), {},
         {"Phase.phase=ABCDEFGHIJ"});
     row("6/9 a range text of 20 characters", phase, P(6, 9, "ABCDEFGHIJKLMNOPQRST"),
-        {"rangeText=ABCDEFGHIJKLMNOPQRST"}, {"Phase.range=ABCDEFGHIJKLMNOPQRST"});
+        {"phase.rangeText=ABCDEFGHIJKLMNOPQRST"}, {"Phase.range=ABCDEFGHIJKLMNOPQRST"});
     row("6/23 status", phase, P(6, 23, le32({3, 9, 4})),
-        {"rangeIndex=3", "extraValues[4]=9", "extraValues[5]=4"}, {});
+        {"phase.rangeIndex=3", "phase.extraValues[4]=9", "phase.extraValues[5]=4"}, {});
     row("6/23 zoom 12 is kept as it came: the window clamps it", phase, P(6, 23, le32({0, 12, 4})),
-        {"extraValues[4]=12", "extraValues[5]=4"}, {});
+        {"phase.extraValues[4]=12", "phase.extraValues[5]=4"}, {});
     row("zoom steps 12 and 4 open as pages 9 and 4, range 3 under Mic in as 2",
         {open(6), P(6, 23, le32({3, 12, 4}))}, open(6), {}, {"Phase.status=2,9,4 pages 9,4"});
     row("6/40 generator state", phase, P(6, 40, le32({3, 1, 0, 5, 2})), {"sgState=3,1,0,5,2"},
@@ -589,38 +611,41 @@ void TstDispatch::packets_data() {
     row("7/2 first opening: the window shows what was kept", none, open(7), {},
         {"Scope.setup=0,0,0,0,0", "Scope.status=0,0,0,0,0,0", "Scope.texts=||0.33mS/Div",
          "Scope.readouts=- - -|- - -|- - -|- - -", "Scope.unit=dB SPL", "Scope.trace1=none",
-         "Scope.trace2=none", "Scope.sg=0,1,0,0,0", "Scope.sgFreqText=", "Scope.panelWaveform=0",
+         "Scope.trace2=none", "Scope.sg=1,1,0,-1,-1", "Scope.sgFreqText=", "Scope.panelWaveform=0",
          "Scope.running=0", "Main.active=6"});
     row("7/6 settings", scope, P(7, 6, le32({1, 1, 2, 2, 1})),
-        {"setupValues[0]=1", "setupValues[1]=1", "setupValues[2]=2", "extraValues[2]=2", "extraValues[3]=1"},
+        {"scope.setupValues[0]=1", "scope.setupValues[1]=1", "scope.setupValues[2]=2",
+         "scope.extraValues[2]=2", "scope.extraValues[3]=1"},
         {});
     row("7/6 settings reach the window at its next opening", {open(7), P(7, 6, le32({1, 2, 3, 1, 1}))},
         open(7), {}, {"Scope.setup=1,2,3,1,1", "Scope.unit=dBV"});
     row("7/6 trigger 3 out of range", scope, P(7, 6, le32({0, 0, 0, 3, 0})), {}, {});
     row("7/8 status: flags at 8 and 9, vertical steps at 10 and 14", scope,
         P(7, 8, le32({3, 13}) + bytes({1, 0}) + le32({9, 5})),
-        {"rangeIndex=3", "scaleValues[0]=13", "ch1Enabled=1", "scaleValues[1]=9", "scaleValues[2]=5"}, {});
+        {"scope.rangeIndex=3", "scope.scaleValues[0]=13", "scope.ch1Enabled=1", "scope.scaleValues[1]=9",
+         "scope.scaleValues[2]=5"},
+        {});
     row("7/8 status reaches the window at its next opening",
         {open(7), P(7, 6, le32({1, 1, 1, 2, 0})), P(7, 8, le32({3, 13}) + bytes({1, 0}) + le32({9, 5}))},
         open(7), {},
         {"Scope.setup=1,1,1,2,0", "Scope.status=3,13,1,0,9,5", "Scope.texts=||500mS/Div", "Scope.unit=dBu"});
     row("7/8 vertical step 12 is kept as it came: the window clamps it", scope,
-        P(7, 8, le32({0, 0}) + bytes({0, 0}) + le32({12, 200})), {"scaleValues[1]=12", "scaleValues[2]=200"},
-        {});
+        P(7, 8, le32({0, 0}) + bytes({0, 0}) + le32({12, 200})),
+        {"scope.scaleValues[1]=12", "scope.scaleValues[2]=200"}, {});
     row("vertical steps 12 and 200 open as 9",
         {open(7), P(7, 8, le32({0, 0}) + bytes({1, 1}) + le32({12, 200}))}, open(7), {},
         {"Scope.status=0,0,1,1,9,9"});
     row("7/8 time base 14 is kept as it came: the window shows no name", scope,
-        P(7, 8, le32({0, 14}) + bytes({0, 0}) + le32({0, 0})), {"scaleValues[0]=14"}, {});
+        P(7, 8, le32({0, 14}) + bytes({0, 0}) + le32({0, 0})), {"scope.scaleValues[0]=14"}, {});
     row("time base 14 opens as /Div alone", {open(7), P(7, 8, le32({0, 14}) + bytes({1, 1}) + le32({0, 0}))},
         open(7), {}, {"Scope.status=0,14,1,1,0,0", "Scope.texts=||/Div"});
     row("a kept time-base text replaces the index's name at the opening",
         {open(7), P(7, 24, field("5ms", 20)), P(7, 8, le32({0, 13}) + bytes({1, 1}) + le32({0, 0}))}, open(7),
         {}, {"Scope.status=0,13,1,1,0,0"});
     row("7/8 before the window exists: kept", none, P(7, 8, le32({1, 2}) + bytes({0, 0}) + le32({0, 0})),
-        {"rangeIndex=1", "scaleValues[0]=2"}, {});
+        {"scope.rangeIndex=1", "scope.scaleValues[0]=2"}, {});
     row("7/8 too short", scope, P(7, 8, le32({1, 2}) + bytes({0, 0}) + le32({0}).left(2)), {}, {});
-    row("7/9 range text", scope, P(7, 9, field("500mV", 20)), {"rangeText=500mV"},
+    row("7/9 range text", scope, P(7, 9, field("500mV", 20)), {"scope.rangeText=500mV"},
         {"Scope.texts=500mV||0.33mS/Div"});
     row("7/10 readouts", scope, P(7, 10, readouts4()), kKeptReadouts4,
         {"Scope.readouts=-10.0|-20.0|1.00k|2.00k"});
@@ -631,9 +656,10 @@ void TstDispatch::packets_data() {
         {"Scope.readouts=ABCDEFGHIJ|-20.0|1.00k|2.00k"});
     row("7/10 before the window exists: kept", none, P(7, 10, readouts4()), kKeptReadouts4, {});
     row("7/7 is not the Scope's readout", scope, P(7, 7, readouts4()), {}, {});
-    row("7/23 trigger text", scope, P(7, 23, field("CH1 ^", 20)), {"triggerText=CH1 ^"},
+    row("7/23 trigger text", scope, P(7, 23, field("CH1 ^", 20)), {"scope.triggerText=CH1 ^"},
         {"Scope.texts=|CH1 ^|0.33mS/Div"});
-    row("7/24 time-base text", scope, P(7, 24, field("1ms", 20)), {"horizonText=1ms"}, {"Scope.texts=||1ms"});
+    row("7/24 time-base text", scope, P(7, 24, field("1ms", 20)), {"scope.horizonText=1ms"},
+        {"Scope.texts=||1ms"});
     row("7/24 a text cut off", scope, P(7, 24, "1ms"), {}, {});
     row("7/40 generator state", scope, P(7, 40, le32({1, 1, 0, 34, 2})), {"sgState=1,1,0,34,2"},
         {"Scope.sg=1,1,0,34,2", "Scope.sgFreqText=1 KHz"});
@@ -641,9 +667,9 @@ void TstDispatch::packets_data() {
     row("7/67 status 0 switches on", {open(7), P(7, 40, le32({1, 1, 0, 34, 2}))}, P(7, 67, le32({0})),
         {"sgState=1,0,0,34,2"}, {"Scope.sg=1,0,0,34,2"});
     row("7/67 status 1 switches off", {open(7), P(7, 67, le32({0}))}, P(7, 67, le32({1})),
-        {"sgState=0,1,0,0,0"}, {"Scope.sg=0,1,0,0,0"});
+        {"sgState=0,1,0,0,0"}, {"Scope.sg=1,1,0,-1,-1"});
     row("7/67 any other status is Off", {open(7), P(7, 67, le32({0}))}, P(7, 67, le32({2})),
-        {"sgState=0,1,0,0,0"}, {"Scope.sg=0,1,0,0,0"});
+        {"sgState=0,1,0,0,0"}, {"Scope.sg=1,1,0,-1,-1"});
     row("7/67 before the window exists: kept", none, P(7, 67, le32({1})), {"sgState=0,1,0,0,0"}, {});
     row("7/97 generator record", scope, P(7, 97, sgRecord("4")), {}, {"Scope.panelWaveform=4"});
     row("7/254 channel-2 trace", scope, P(7, 254, traceBytes()), {}, {"Scope.trace2=319:110..47"});
@@ -663,9 +689,10 @@ void TstDispatch::packets_data() {
     // channels, range text), each panel's verdict pictures, the generator strip.
     const QList<Packet> polarity = {open(8)};
     const QList<Packet> polarityHidden = {open(8), open(5)};
-    row("8/2 first opening: no verdicts, the strip in its start state", none, open(8), {},
+    row("8/2 first opening: no verdicts, the strip on the Polarity waveform, level and frequency unknown",
+        none, open(8), {},
         {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL", "Polarity.status=0,0,0 ",
-         "Polarity.verdicts=-|-", "Polarity.sg=1,1,0,34,2", "Polarity.sgFreqText=", "Polarity.panelRecord=1",
+         "Polarity.verdicts=-|-", "Polarity.sg=4,1,0,-1,-1", "Polarity.sgFreqText=", "Polarity.panelRecord=1",
          "Polarity.running=0", "Main.active=7"});
     row("8/2 after a generator report of any mode: the strip shows it, switched Off",
         {P(5, 40, le32({4, 0, 0, 5, 3}))}, open(8), {},
@@ -673,23 +700,30 @@ void TstDispatch::packets_data() {
          "Polarity.verdicts=-|-", "Polarity.sg=4,1,0,0,3", "Polarity.sgFreqText=20 Hz",
          "Polarity.panelRecord=1", "Polarity.running=0", "Main.active=7"});
     row("8/6 settings", polarity, P(8, 6, le32({1, 3, 1})),
-        {"setupValues[0]=1", "setupValues[1]=3", "setupValues[2]=1"}, {});
+        {"polarity.setupValues[0]=1", "polarity.setupValues[1]=3", "polarity.setupValues[2]=1"}, {});
     row("8/6 settings reach the window at its next opening", {open(8), P(8, 6, le32({1, 3, 2}))}, open(8), {},
         {"Polarity.setup=1,3,2 Volt"});
     row("8/6 unit 4 out of range", polarity, P(8, 6, le32({1, 4, 1})),
-        {"setupValues[0]=1", "setupValues[2]=1"}, {});
+        {"polarity.setupValues[0]=1", "polarity.setupValues[2]=1"}, {});
     row("8/7 readouts", polarity, P(8, 7, readouts4()), kKeptReadouts4,
         {"Polarity.readouts=-10.0|-20.0|1.00k|2.00k"});
     row("8/7 a text without NUL ends at 10 characters", polarity, P(8, 7, "ABCDEFGHIJKL" + zeros(28)),
         {"readoutTexts[0]=ABCDEFGHIJ", "readoutTexts[1]=KL"}, {"Polarity.readouts=ABCDEFGHIJ|KL||"});
-    row("8/8 status", polarity, P(8, 8, le32({1}) + bytes({0, 1})), {"rangeIndex=1", "ch2Enabled=1"}, {});
+    row("8/8 status", polarity, P(8, 8, le32({1}) + bytes({0, 1})),
+        {"polarity.rangeIndex=1", "polarity.ch2Enabled=1"}, {});
+    // The range byte as it came: the window clamps it, as Meter, Phase and Scope do.
+    row("8/8 range 5 is kept as it came", polarity, P(8, 8, le32({5}) + bytes({1, 1})),
+        {"polarity.rangeIndex=5", "polarity.ch1Enabled=1", "polarity.ch2Enabled=1"}, {});
+    row("8/8 range 7 opens clamped",
+        {open(8), P(8, 8, le32({1}) + bytes({1, 1})), open(8), P(8, 8, le32({7}) + bytes({1, 1}))}, open(8),
+        {}, {"Polarity.status=2,1,1 "});
     row("8/8 status reaches the window at its next opening", {open(8), P(8, 8, le32({3}) + bytes({1, 0}))},
         open(8), {}, {"Polarity.status=2,1,0 "});
-    row("8/9 range text", polarity, P(8, 9, field("+10 dBu", 20)), {"rangeText=+10 dBu"},
+    row("8/9 range text", polarity, P(8, 9, field("+10 dBu", 20)), {"polarity.rangeText=+10 dBu"},
         {"Polarity.status=0,0,0 +10 dBu"});
     row("8/9 before the first opening shows at it", {P(8, 9, field("-20 dBu", 20))}, open(8), {},
         {"Polarity.readouts=- - -|- - -|- - -|- - -", "Polarity.setup=0,0,0 dB SPL",
-         "Polarity.status=0,0,0 -20 dBu", "Polarity.verdicts=-|-", "Polarity.sg=1,1,0,34,2",
+         "Polarity.status=0,0,0 -20 dBu", "Polarity.verdicts=-|-", "Polarity.sg=4,1,0,-1,-1",
          "Polarity.sgFreqText=", "Polarity.panelRecord=1", "Polarity.running=0", "Main.active=7"});
     row("8/40 generator state", polarity, P(8, 40, le32({4, 0, 0, 5, 3})), {"sgState=4,0,0,5,3"},
         {"Polarity.sg=4,0,0,0,3", "Polarity.sgFreqText=20 Hz"});
@@ -716,33 +750,39 @@ void TstDispatch::packets_data() {
         {"Leq.bars1=-256,-256", "Leq.bars2=-256,-256", "Leq.max1=-256,-256", "Leq.max2=-256,-256",
          "Leq.maxText1=<font color=yellow>- - -", "Leq.maxText2=<font color=yellow>- - -", "Leq.clip1=0",
          "Leq.clip2=0", "Leq.readouts=1234|12.34|1|1", "Leq.elapsed=00:00:00", "Leq.setup=Flat,00:00:00",
-         "Leq.range=7", "Leq.channels=1,1", "Leq.running=0", "Leq.sg=0,1,0",
+         "Leq.range=7", "Leq.channels=1,1", "Leq.running=0", "Leq.sg=1,1,-1",
          "Leq.sgFreqText=", "Leq.panelWaveform=0", "Main.active=8"});
     row("9/6 duration and weighting wait for the next opening", leq, P(9, 6, le32({48, 30, 59, 1})),
         {"leq.setup=48,30,59,1,1"}, {});
-    row("9/6 minutes 60 out of range: the rest is kept", leq, P(9, 6, le32({1, 60, 0, 0})),
-        {"leq.setup=1,0,0,0,1"}, {});
+    // The duration indexes no table: kept and shown as reported, never mixed with older fields.
+    row("9/6 minute 60 is kept as reported", leq, P(9, 6, le32({1, 60, 0, 0})), {"leq.setup=1,60,0,0,1"}, {});
+    row("9/6 minute 60 reaches the window as reported",
+        {open(9), P(9, 6, le32({2, 3, 4, 1})), P(9, 6, le32({1, 60, 0, 0}))}, open(9), {},
+        {"Leq.setup=Flat,01:60:00"});
+    // The window's own rule decides on a weighting or range it has no entry for: it keeps its own.
+    row("9/6 weighting 4 reaches the window, which keeps its own", {open(9), P(9, 6, le32({0, 1, 0, 2}))},
+        P(9, 6, le32({0, 2, 0, 4})), {"leq.setup=0,2,0,4,1"}, {});
     row("9/6 leaves the slots of other modes alone", leq, P(9, 6, le32({2, 3, 4, 3})),
         {"leq.setup=2,3,4,3,1"}, {});
     row("9/7 only the elapsed time reaches the screen", leq, P(9, 7, readouts4() + field("00:01:02", 10)),
-        kKeptReadouts4 + QStringList{"extraText=00:01:02"}, {"Leq.elapsed=00:01:02"});
+        kKeptReadouts4 + QStringList{"leq.extraText=00:01:02"}, {"Leq.elapsed=00:01:02"});
     row("9/7 the elapsed time cut off", leq, P(9, 7, readouts4() + "00:01"), {}, {});
     row("9/7 an elapsed time of 10 characters without its NUL", leq, P(9, 7, readouts4() + "0123456789"),
-        kKeptReadouts4 + QStringList{"extraText=0123456789"}, {"Leq.elapsed=0123456789"});
+        kKeptReadouts4 + QStringList{"leq.extraText=0123456789"}, {"Leq.elapsed=0123456789"});
     row("9/14 status waits for the next opening", leq, P(9, 14, le32({8}) + bytes({0, 1})),
         {"leq.status=8,0,1,1"}, {});
-    row("9/14 range 9 out of range: the flags are kept", leq, P(9, 14, le32({9}) + bytes({0, 0})),
-        {"leq.status=7,0,0,1"}, {});
+    row("9/14 range 9 is kept as reported with the flags", leq, P(9, 14, le32({9}) + bytes({0, 0})),
+        {"leq.status=9,0,0,1"}, {});
     row("9/15 running", leq, P(9, 15, le32({1})), {}, {"Leq.running=1"});
     row("9/15 before the window exists", none, P(9, 15, le32({1})), {}, {});
     row("9/40 generator state", leq, P(9, 40, le32({5, 0, 1, 30, 40})), {"sgState=5,0,1,30,40"},
         {"Leq.sg=5,0,40", "Leq.sgFreqText=20 KHz"});
     row("9/42 generator frequency text", leq, P(9, 42, field("Flat", 20)), {}, {"Leq.sgFreqText=Flat"});
-    row("9/67 status 0 switches on", leq, P(9, 67, le32({0})), {}, {"Leq.sg=0,0,0"});
+    row("9/67 status 0 switches on", leq, P(9, 67, le32({0})), {}, {"Leq.sg=1,0,-1"});
     row("9/67 status 1 switches off", {open(9), P(9, 67, le32({0}))}, P(9, 67, le32({1})),
-        {"sgState=0,1,0,0,0"}, {"Leq.sg=0,1,0"});
+        {"sgState=0,1,0,0,0"}, {"Leq.sg=1,1,-1"});
     row("9/67 any other status is Off too", {open(9), P(9, 67, le32({0}))}, P(9, 67, le32({9})),
-        {"sgState=0,1,0,0,0"}, {"Leq.sg=0,1,0"});
+        {"sgState=0,1,0,0,0"}, {"Leq.sg=1,1,-1"});
     row("9/67 too short", {open(9), P(9, 67, le32({0}))}, P(9, 67), {}, {});
     row("9/97 generator record to the panel", leq, P(9, 97, sgRecord("5")), {}, {"Leq.panelWaveform=5"});
     row("9/99 channel-1 bars", leq, P(9, 99, bands11(10)), {}, {"Leq.bars1=10,20"});

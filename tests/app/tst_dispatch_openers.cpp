@@ -1,5 +1,5 @@
 // Entering a mode: what each opener hands its window, in which order, on the first and on a
-// repeated code 2; the shared slots of the device state; the SD-card and clip reports that
+// repeated code 2; each mode handed only its own reports; the SD-card and clip reports that
 // follow the windows; and a sweep of malformed frames of every mode and code.
 
 #include "tst_dispatchrig.h"
@@ -42,6 +42,64 @@ QList<Packet> statePackets(int mode) {
         return {};
     }
 }
+
+// The settings, status and text packets of each mode, in two sets of values (each inside the
+// mode's lists): the mode's own, and another set sent as "another mode's" reports.
+QList<Packet> reportPackets(int mode, bool second) {
+    using dispatchtest::field;
+    const bool b = second;
+    switch (mode) {
+    case 1:
+        return {{1, 6, b ? le32({0, 1, 1, 1, 1, 1, 0, 1, 5, 6}) : le32({1, 2, 3, 2, 3, 5, 1, 2, 17, 255})},
+                {1, 8,
+                 b ? le32({5, 2}) + bytes({0, 1}) + zeros(10) + le32({255})
+                   : le32({3, 7}) + bytes({1, 0}) + bytes({1, 0, 1, 0, 0, 0, 0, 0, 0, 1}) + le32({4})}};
+    case 2:
+        return {{2, 6, b ? le32({0, 1, 5, 1, 1, 1, 0, 1}) : le32({1, 3, 12, 2, 3, 4, 1, 2})},
+                {2, 8,
+                 b ? le32({2, 3}) + bytes({1, 0}) + le32({0, 10, 20})
+                   : le32({4, 9}) + bytes({0, 1}) + le32({1, 300, -1})}};
+    case 3:
+        return {
+            {3, 6, b ? le32({0, 2, 2, 255, 0}) : le32({1, 3, 4, 6, 1})},
+            {3, 8,
+             b ? le32({1, 2}) + bytes({1, 1}) + le32({0, 3}) : le32({5, 8}) + bytes({0, 1}) + le32({2, 11})}};
+    case 4:
+        return {{4, 8, b ? le32({0, 1, 1}) : le32({1, 2, 3})},
+                {4, 9, b ? le32({1}) + bytes({1, 1}) : le32({2}) + bytes({0, 1})}};
+    case 5:
+        return {{5, 6, b ? le32({0, 1, 1, 2, 1}) : le32({1, 3, 2, 1, 3})},
+                {5, 9, b ? le32({3}) + bytes({1, 0}) : le32({2}) + bytes({0, 1})},
+                {5, 32, field(b ? "12.0" : "45.0", 10)},
+                {5, 101, b ? field("-20", 10) + field("+20", 10) : field("-10", 10) + field("+10", 10)}};
+    case 6:
+        return {{6, 6, b ? le32({0, 2, 1}) : le32({1, 3, 2})},
+                {6, 9, field(b ? "5 V" : "2 V", 20)},
+                {6, 23, b ? le32({1, 6, 7}) : le32({2, 3, 4})}};
+    case 7:
+        return {
+            {7, 6, b ? le32({0, 2, 1, 1, 0}) : le32({1, 1, 2, 2, 1})},
+            {7, 8,
+             b ? le32({1, 5}) + bytes({0, 1}) + le32({3, 4}) : le32({3, 12}) + bytes({1, 0}) + le32({8, 2})},
+            {7, 9, field(b ? "9 V" : "2 V", 20)},
+            {7, 23, field(b ? "CH1" : "CH2", 20)},
+            {7, 24, field(b ? "9ms" : "5ms", 20)}};
+    case 8:
+        return {{8, 6, b ? le32({0, 2, 2}) : le32({1, 3, 1})},
+                {8, 8, b ? le32({3}) + bytes({1, 1}) : le32({1}) + bytes({0, 1})},
+                {8, 9, field(b ? "-20 dBu" : "+10 dBu", 20)}};
+    case 9:
+        return {{9, 6, b ? le32({4, 5, 6, 1}) : le32({1, 2, 3, 2})},
+                {9, 14, b ? le32({5}) + bytes({0, 1}) : le32({3}) + bytes({1, 0})},
+                {9, 7, zeros(40) + field(b ? "00:09:09" : "00:01:02", 10)}};
+    default:
+        return {};
+    }
+}
+
+// The effect names of each mode's window, by mode - 1.
+const char* const kWindowPrefix[] = {"RTA.",   "FFT.",   "RT60.",     "THD+N.", "Meter.",
+                                     "Phase.", "Scope.", "Polarity.", "Leq."};
 
 } // namespace
 
@@ -137,7 +195,7 @@ class TstDispatchOpeners : public QObject {
 
     // Until the instrument reported its RTA settings, an opening leaves the window its start
     // values and the cursor bands stored in "[Rta]"; the first RTA code 6 replaces them. An
-    // FFT settings packet fills the shared slots but is no RTA report.
+    // FFT settings packet is no RTA report.
     void rtaKeepsStoredCursorKeysUntilItsSettingsArrive() {
         DispatchRig r;
         {
@@ -150,7 +208,7 @@ class TstDispatchOpeners : public QObject {
         r.send(1, 2);
         auto* rta = r.window<ovkFormRta>(WindowRta);
         QVERIFY(rta);
-        QVERIFY(!r.w->deviceState.rtaSettingsReceived);
+        QVERIFY(!r.w->deviceState.mode(WindowRta).settingsReceived);
         QCOMPARE(ints(rta->setupValues().value, kRtaSettingCount), ints(RtaSetup().value, kRtaSettingCount));
         const int octave = RtaSetup()[RtaOctave];
         QCOMPARE(rta->cursorBand(1), rtaClampCursorBand(octave, 0, 12));
@@ -161,7 +219,7 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(rta->cursorBand(1), rtaClampCursorBand(octave, 0, 12));
 
         r.send(1, 6, le32({1, 2, 1, 2, 0, 3, 1, 2, 7, 255}));
-        QVERIFY(r.w->deviceState.rtaSettingsReceived);
+        QVERIFY(r.w->deviceState.mode(WindowRta).settingsReceived);
         r.send(1, 2);
         QCOMPARE(ints(rta->setupValues().value, kRtaSettingCount), QStringLiteral("1,2,1,2,0,3,1,2"));
         QCOMPARE(rta->cursorBand(1), 7);
@@ -172,8 +230,8 @@ class TstDispatchOpeners : public QObject {
     }
 
     // The Leq window takes only what Leq packets reported: an FFT FreqRange of 12 or a Scope
-    // status in the shared slots leaves it its own range, channels and setup; Leq packets 6 and
-    // 14 are handed over at every later opening.
+    // status leaves it its own range, channels and setup; Leq packets 6 and 14 are handed over
+    // at every later opening.
     void leqOpenerHandsOverOnlyLeqReports() {
         DispatchRig r;
         r.send(2, 6, le32({1, 2, 12, 3, 2, 5, 1, 2}));
@@ -317,8 +375,8 @@ class TstDispatchOpeners : public QObject {
         QVERIFY(!w->isRunning());
     }
 
-    // Another mode's status packet fills the shared slots; the RT60 screen's state and stored
-    // view are its own and stay as the RT60 packets left them.
+    // Another mode's status packet leaves the RT60 screen's state and stored view as the RT60
+    // packets left them.
     void rt60KeepsItsOwnStateAfterOtherModes() {
         DispatchRig r;
         r.send(2, 8, le32({0, 0}) + bytes({1, 1}) + le32({1, 4, 1}));
@@ -349,31 +407,42 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(activeWindowIndex, int(WindowThd));
     }
 
-    // The slots are one record for all modes: what one mode reported reaches another's window.
-    // The FFT's range, page and cursor columns are its own.
-    void slotsAreSharedBetweenModes() {
-        DispatchRig r;
-        r.send(8, 6, le32({1, 3, 2}));
-        r.send(7, 2);
-        auto* scope = r.window<ovkFormScope>(WindowScope);
-        QVERIFY(scope);
-        QCOMPARE(scope->inputSourceValue(), 1);
-        QCOMPARE(scope->unitValue(), 3);
-        QCOMPARE(scope->responseTimeValue(), 2);
-
-        r.send(2, 6, le32({0, 0, 9, 0, 0, 0, 0, 0}));
-        r.send(2, 8, le32({0, 0}) + bytes({1, 1}) + le32({1, 200, 100}));
-        r.send(5, 9, le32({1}) + bytes({1, 1}));
-        r.send(3, 6, le32({1, 3, 4, 6, 1})); // RT60 FilterMode and FilterFreq
-        r.send(3, 68, le32({3, 1, 1}));      // RT60 measurement and display state
-        r.send(2, 2);
-        auto* fft = r.window<ovkFormFft>(WindowFft);
-        QVERIFY(fft);
-        QCOMPARE(fft->setupValues()[FftFreqRange], 9);
-        QCOMPARE(fft->page(), 1);
-        QCOMPARE(fft->cursorColumn(1), 200);
-        QCOMPARE(fft->cursorColumn(2), 100);
-        QCOMPARE(fft->setupValues()[FftInputSource], 1); // the RT60's InputSource, a shared slot
+    // Each screen is handed only what its own packets reported. Against a rig that saw only the
+    // mode's own settings, status and text packets (or none), the same rig that also saw those
+    // of every other mode, with other values, must open the screen showing exactly the same.
+    void eachModeIsHandedOnlyItsOwnReports_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("ownReports");
+        const char* names[] = {"RTA", "FFT", "RT60", "THD+N", "Meter", "Phase", "Scope", "Polarity", "Leq"};
+        for (int mode = 1; mode <= 9; ++mode) {
+            QTest::addRow("%s after its own reports", names[mode - 1]) << mode << true;
+            QTest::addRow("%s before any report of its own", names[mode - 1]) << mode << false;
+        }
+    }
+    void eachModeIsHandedOnlyItsOwnReports() {
+        QFETCH(int, mode);
+        QFETCH(bool, ownReports);
+        const QString prefix = QString::fromLatin1(kWindowPrefix[mode - 1]);
+        auto opened = [&](bool others) {
+            DispatchRig r;
+            if (ownReports)
+                for (const Packet& p : reportPackets(mode, false))
+                    r.send(p);
+            if (others)
+                for (int other = 1; other <= 9; ++other)
+                    if (other != mode)
+                        for (const Packet& p : reportPackets(other, true))
+                            r.send(p);
+            r.send(mode, kCodeModeEntered);
+            State shown;
+            for (auto [key, value] : dispatchtest::effects(*r.w).asKeyValueRange())
+                if (key.startsWith(prefix)) shown[key] = value;
+            return shown;
+        };
+        const State alone = opened(false);
+        QVERIFY(!alone.isEmpty());
+        const QString nl = QStringLiteral("\n");
+        QCOMPARE(changes(alone, opened(true)).join(nl), QString());
     }
 
     void sdCardStateIsForwardedOncePerChange() {
@@ -641,31 +710,33 @@ class TstDispatchOpeners : public QObject {
 
         // Whatever the noise said, every kept index still names an entry of its table.
         const DeviceState& s = r.w->deviceState;
+        // The settings each mode checks against its lists (-1 for no cursor band).
+        const ModeReport& rta = s.mode(WindowRta);
         const int setupLimits[kSetupValueCount] = {2, 4, 4, 4, 4, 6, 2, 3, 62, 62};
         for (int i = 0; i < kSetupValueCount; ++i)
-            QVERIFY2(s.setupValues[i] >= (i >= 8 ? -1 : 0) && s.setupValues[i] < setupLimits[i],
+            QVERIFY2(rta.setupValues[i] >= (i >= 8 ? -1 : 0) && rta.setupValues[i] < setupLimits[i],
                      qPrintable(QString::number(i)));
-        // The measurement screens keep their range byte as it came (their windows clamp it).
-        QVERIFY(inCount(s.micRange, 256));
-        QVERIFY(inCount(s.lineRange, 11));
-        QVERIFY(inCount(s.rangeIndex, 256));
-        QVERIFY(inCount(s.timeScale, 13));
-        QVERIFY(inCount(s.extraValues[0], 5));
-        QVERIFY(s.extraValues[1] >= -1 && s.extraValues[1] < 10); // -1: no band
-        QVERIFY(inCount(s.extraValues[2], 3));
+        for (int mode :
+             {WindowFft, WindowRt60, WindowThd, WindowMeter, WindowPhase, WindowScope, WindowPolarity}) {
+            QVERIFY(inCount(s.mode(mode).setupValues[0], 2));
+            QVERIFY(inCount(s.mode(mode).setupValues[1], 4));
+        }
+        QVERIFY(inCount(rta.micRange, 9));
+        QVERIFY(inCount(rta.lineRange, 11));
+        const ModeReport& rt60 = s.mode(WindowRt60);
+        QVERIFY(inCount(rt60.lineRange, 11));
+        QVERIFY(inCount(rt60.timeScale, 13));
+        QVERIFY(inCount(rt60.extraValues[0], 5));
+        QVERIFY(rt60.extraValues[1] >= -1 && rt60.extraValues[1] < 10); // -1: no band
+        QVERIFY(inCount(rt60.extraValues[2], 2));
+        QVERIFY(inCount(s.mode(WindowScope).extraValues[2], 3));
+        QVERIFY(inCount(s.mode(WindowMeter).extraValues[3], 4));
         QVERIFY(inCount(s.fft.freqRange, 13));
         QVERIFY(inCount(s.fft.freqPage, 2));
         QVERIFY(s.fft.ch1Freq >= -1 && s.fft.ch1Freq < 320);
         QVERIFY(s.fft.ch2Freq >= -1 && s.fft.ch2Freq < 320);
-        // Scope's time base and vertical steps come as bytes (its window shows or clamps them).
-        QVERIFY(inCount(s.scaleValues[0], 256));
-        QVERIFY(inCount(s.scaleValues[1], 256));
-        QVERIFY(inCount(s.scaleValues[2], 256));
-        QVERIFY(inCount(s.leq.durationHour, 49));
-        QVERIFY(inCount(s.leq.durationMinute, 60));
-        QVERIFY(inCount(s.leq.durationSecond, 60));
-        QVERIFY(inCount(s.leq.weighting, 4));
-        QVERIFY(inCount(s.leq.rangeIndex, 9));
+        // The measurement screens' range bytes, Scope's time base and vertical steps, Phase's
+        // zooms and Leq's setup and range come as bytes: their windows clamp, show or keep.
         // The generator state: a waveform and a status of their lists, a frequency and a level
         // of their waveform's lists or unknown (-1).
         const int32_t* g = s.sgState;

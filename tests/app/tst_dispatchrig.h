@@ -128,36 +128,42 @@ inline QString heightsSummary(const int* v, int n) {
 inline State keptState(const ovkFormMain& m) {
     const DeviceState& s = m.deviceState;
     State out;
-    for (int i = 0; i < kSetupValueCount; ++i)
-        out[QStringLiteral("setupValues[%1]").arg(i)] = QString::number(s.setupValues[i]);
-    out["micRange"] = QString::number(s.micRange);
-    out["lineRange"] = QString::number(s.lineRange);
-    out["rangeIndex"] = QString::number(s.rangeIndex);
-    out["timeScale"] = QString::number(s.timeScale);
-    for (int i = 0; i < kExtraValueCount; ++i)
-        out[QStringLiteral("extraValues[%1]").arg(i)] = QString::number(s.extraValues[i]);
-    out["rangeText"] = text(s.rangeText, kKeptTextSize);
-    out["triggerText"] = text(s.triggerText, kKeptTextSize);
-    out["horizonText"] = text(s.horizonText, kKeptTextSize);
-    out["extraText"] = text(s.extraText, kExtraTextSize);
-    for (int i = 0; i < kScaleValueCount; ++i)
-        out[QStringLiteral("scaleValues[%1]").arg(i)] = QString::number(s.scaleValues[i]);
-    out["ch1Enabled"] = QString::number(s.ch1Enabled);
-    out["ch2Enabled"] = QString::number(s.ch2Enabled);
+    // Each mode's own record, named after the mode: "scope.setupValues[0]".
+    const char* modeNames[kReportedModeCount] = {"rta",   "fft",   "rt60",     "thd", "meter",
+                                                 "phase", "scope", "polarity", "leq"};
+    for (int mode = 0; mode < kReportedModeCount; ++mode) {
+        const ModeReport& r = s.mode(mode);
+        const QString n = QLatin1String(modeNames[mode]) + QLatin1Char('.');
+        for (int i = 0; i < kSetupValueCount; ++i)
+            out[n + QStringLiteral("setupValues[%1]").arg(i)] = QString::number(r.setupValues[i]);
+        out[n + "micRange"] = QString::number(r.micRange);
+        out[n + "lineRange"] = QString::number(r.lineRange);
+        out[n + "rangeIndex"] = QString::number(r.rangeIndex);
+        out[n + "timeScale"] = QString::number(r.timeScale);
+        for (int i = 0; i < kExtraValueCount; ++i)
+            out[n + QStringLiteral("extraValues[%1]").arg(i)] = QString::number(r.extraValues[i]);
+        out[n + "rangeText"] = text(r.rangeText, kKeptTextSize);
+        out[n + "triggerText"] = text(r.triggerText, kKeptTextSize);
+        out[n + "horizonText"] = text(r.horizonText, kKeptTextSize);
+        out[n + "extraText"] = text(r.extraText, kExtraTextSize);
+        for (int i = 0; i < kScaleValueCount; ++i)
+            out[n + QStringLiteral("scaleValues[%1]").arg(i)] = QString::number(r.scaleValues[i]);
+        out[n + "ch1Enabled"] = QString::number(r.ch1Enabled);
+        out[n + "ch2Enabled"] = QString::number(r.ch2Enabled);
+        out[n + "settingsReceived"] = QString::number(r.settingsReceived);
+        out[n + "statusReceived"] = QString::number(r.statusReceived);
+    }
     out["sgState"] = ints(s.sgState, kSgStateCount);
     out["memoryIndex"] = QString::number(s.memoryIndex);
-    out["rtaSettingsReceived"] = QString::number(s.rtaSettingsReceived);
     out["fft.freqRange"] = QString::number(s.fft.freqRange);
     out["fft.freqPage"] = QString::number(s.fft.freqPage);
     out["fft.cursors"] = QStringLiteral("%1,%2").arg(s.fft.ch1Freq).arg(s.fft.ch2Freq);
-    out["fft.settingsReceived"] = QString::number(s.fft.settingsReceived);
-    out["fft.statusReceived"] = QString::number(s.fft.statusReceived);
-    out["rt60"] = QStringLiteral("state %1 view %2 running %3 decimals %4 byte10 %5")
-                      .arg(s.rt60.measurementState)
-                      .arg(s.rt60.storedView)
-                      .arg(s.rt60.running)
-                      .arg(s.rt60.decimals)
-                      .arg(s.rt60.statusByte10);
+    out["rt60.state"] = QStringLiteral("state %1 view %2 running %3 decimals %4 byte10 %5")
+                            .arg(s.rt60.measurementState)
+                            .arg(s.rt60.storedView)
+                            .arg(s.rt60.running)
+                            .arg(s.rt60.decimals)
+                            .arg(s.rt60.statusByte10);
     QString used;
     for (uint8_t u : s.rtaMemoryUsed)
         used += QString::number(u);
@@ -255,6 +261,13 @@ inline void rt60Effects(const ovkFormRt60& w, State& out) {
                              .join(QLatin1Char('|'));
     out["RT60.decimals"] = QString::number(w.decimals());
     out["RT60.dialog"] = ints(w.setupDialogView()->chosenValues().value, kRt60SettingCount);
+    out["RT60.setup"] = ints(w.setupValues().value, kRt60SettingCount);
+    out["RT60.status"] = QStringLiteral("%1,%2 time %3 channels %4,%5")
+                             .arg(w.micRangeIndex())
+                             .arg(w.lineRangeIndex())
+                             .arg(w.timeScaleIndex())
+                             .arg(const_cast<ovkFormRt60&>(w).isChannelEnabled(1))
+                             .arg(const_cast<ovkFormRt60&>(w).isChannelEnabled(2));
     for (int c = 1; c <= 2; ++c) {
         const ovkFrameRt60* graph = w.channelGraph(c);
         out[QStringLiteral("RT60.curve%1").arg(c)] = QStringLiteral("scale %1..%2 drawn %3 first %4")

@@ -111,6 +111,38 @@ class DrivePolarity : public QObject {
         inst->sendPacket(8, 6, le32({1, 0, 3}));                // Line in, (unit 0), 1 sec
         inst->sendPacket(8, 8, le32({2}) + QByteArray("\1\1")); // range 2, both channels
         inst->sendPacket(8, 9, text("+10 dBu", 20));
+        // Entered before any generator report: Level Down and Freq Up send their commands, and
+        // as the strip knows no level or frequency, Return saves neither.
+        int levelBefore = -1, frequencyBefore = -1;
+        {
+            IniFile ini(settingsPath.toLocal8Bit().constData());
+            levelBefore = ini.getInt("SG", "Setup1", -1);
+            frequencyBefore = ini.getInt("SG", "Setup2", -1);
+        }
+        inst->sendPacket(8, 2);
+        QTest::qWait(600);
+        inst->frames.clear();
+        for (const char* key : {"pushButtonSGdBDown", "pushButtonSGFreqUp"}) {
+            const QPoint at = keys.value(key);
+            QVERIFY2(Xdo::click(win, at.x(), at.y()), key);
+            QTest::qWait(200);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(8, 38).isEmpty(); }, 3000));
+        QCOMPARE(inst->framesOf(8, 37).size(), 1);
+        QCOMPARE(inst->framesOf(8, 38).size(), 1);
+        QCOMPARE(inst->framesOf(8, 37).first().length, 16);
+        QVERIFY(Xdo::click(win, kReturn.x(), kReturn.y()));
+        QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(0, 1).isEmpty(); }, 3000));
+        QTest::qWait(400);
+        {
+            IniFile ini(settingsPath.toLocal8Bit().constData());
+            QCOMPARE(ini.getInt("SG", "Setup1", -1), levelBefore);
+            QCOMPARE(ini.getInt("SG", "Setup2", -1), frequencyBefore);
+        }
+        inst->frames.clear();
+        QVERIFY(Xdo::click(win, kPolarityButton.x(), kPolarityButton.y()));
+        QVERIFY(QTest::qWaitFor([&] { return !inst->framesOf(8, 1).isEmpty(); }, 3000));
+
         inst->sendPacket(8, 40, le32({4, 0, 0, 10, 6})); // the polarity waveform, On, -6 dBu
         inst->sendPacket(8, 2);
         QTest::qWait(600);

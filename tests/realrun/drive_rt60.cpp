@@ -2,7 +2,8 @@
 // the measurement states of packets 67 and 68 with their pictures, the decay curves of both
 // channels and their readouts, the keys' commands, the setup dialog, the File key's request and
 // the instrument's lists in the memory dialog, a SAVE that writes the PC copy and a LOAD that
-// shows it until Return.
+// shows it until Return; then Phase and Scope report their settings, and RT60 entered again
+// sends its own back with an untouched Ok.
 
 #include "realrun/dialogkeys.h"
 #include "realrun/memorydialogplaces.h"
@@ -10,6 +11,7 @@
 
 #include "ui_formmain.h"
 #include "ui_formrt60.h"
+#include "ui_formrt60setup.h"
 
 #include <QDir>
 #include <QFile>
@@ -297,6 +299,29 @@ class DriveRt60 : public QObject {
         QVERIFY(waitFor(0, 1));
         QTest::qWait(500);
         QVERIFY2(difference(screen(), back, graph1) > 0.3, "the menu");
+
+        // ---- Phase and Scope report their settings; RT60 entered again keeps its own ----
+        // Phase's response time and Scope's trigger are theirs: the setup's untouched Ok sends
+        // what RT60's own packet 6 reported.
+        inst->sendPacket(6, 6, FakeInstrument::le32({1, 2, 3}));
+        inst->sendPacket(6, 2);
+        QTest::qWait(500);
+        inst->sendPacket(7, 6, FakeInstrument::le32({1, 1, 2, 2, 1}));
+        inst->sendPacket(7, 2);
+        QTest::qWait(500);
+        inst->sendPacket(3, 2);
+        QTest::qWait(700);
+        shot("again");
+        const QHash<QByteArray, QPoint> setupKeys =
+            dialogkeys::keysOnWindow<Ui_FormRt60Setup>({"pushButtonOk"});
+        inst->frames.clear();
+        QVERIFY(click(places.centre("pushButtonSet")));
+        QTest::qWait(600);
+        QVERIFY(click(setupKeys.value("pushButtonOk")));
+        QVERIFY(waitFor(3, 6));
+        QTest::qWait(300);
+        QCOMPARE(sentOf(3, 6).size(), 1);
+        QCOMPARE(sentOf(3, 6).first().data, FakeInstrument::le32({0, 0, 4, 5, 1}));
         QVERIFY(panel.process().state() == QProcess::Running);
     }
 };

@@ -49,9 +49,10 @@ SgFrequencyStep sgStepFrequency(int waveform, int filterMode, int index, bool do
     if (waveform == SgSweep) return {index, QString(), true, nullptr};
     const FrequencyList f = frequencyListOf(waveform, filterMode, sineWritesSetup2);
     if (f.list.count == 0) {
-        // Noise without a filter list: "Flat" for filter mode 0, nothing for anything else.
-        const QString text = filterMode == SgFilterFlat ? QStringLiteral("Flat") : QString();
-        return {index, text, true, f.key};
+        // Noise without a filter list: "Flat" for filter mode 0; any other filter mode is not
+        // known here, and an unknown index is stored nowhere.
+        if (filterMode != SgFilterFlat) return {index, QString(), true, nullptr};
+        return {index, QStringLiteral("Flat"), true, index == kSgUnknown ? nullptr : f.key};
     }
     // A frequency the instrument did not report inside the list is not known here: the
     // instrument steps its own, and nothing is shown or stored in its place.
@@ -70,10 +71,10 @@ GeneratorStrip::GeneratorStrip(QObject* parent, const GeneratorStripConfig& conf
     : QObject(parent), config(config), ui(widgets), panel(panel), settings(settings) {}
 
 void GeneratorStrip::reset() {
-    sgWaveform = SgSine;
+    sgWaveform = config.startWaveform;
     sgStatus = 1;
-    sgLevel = 2;
-    sgFrequency = 34;
+    sgLevel = config.startsUnknown ? kSgUnknown : 2;
+    sgFrequency = config.startsUnknown ? kSgUnknown : 34;
     sgFilterMode = SgFilterFlat;
 }
 
@@ -114,7 +115,9 @@ void GeneratorStrip::stepLevel(bool down) {
         sgLevel = std::clamp(sgLevel + (down ? 1 : -1), 0, last);
         showLevel();
         if (config.levelWritesSetup1) writeKey("Setup1", sgLevel);
-        if (panelTakesLevel()) panel->setLevel(sgLevel);
+        // As it is: a level the panel's shown waveform has no row for empties the row, so that
+        // its Ok sends -1, never an older choice.
+        if (panel != nullptr) panel->setLevel(sgLevel);
         if (!config.levelSendsAtEnds) send(command);
     }
     emit regionTouched(7);
@@ -126,7 +129,9 @@ void GeneratorStrip::stepFrequency(bool down) {
     sgFrequency = step.index;
     if (step.changesText && ui.freqText != nullptr) ui.freqText->setText(step.text);
     if (step.key != nullptr) writeKey(step.key, sgFrequency);
-    if (panelTakesFrequency()) panel->setFrequency(sgWaveform, sgFilterMode, sgFrequency);
+    // An unknown frequency is the instrument's to step; a known one goes to the panel as it is
+    // (no row for it: the row is emptied, its Ok sends -1).
+    if (step.changesText && panel != nullptr) panel->setFrequency(sgWaveform, sgFilterMode, sgFrequency);
     emit regionTouched(7);
     send(down ? config.freqDown : config.freqUp);
 }
@@ -176,12 +181,17 @@ void GeneratorStrip::setState(int waveform, int status, int filterMode, int freq
     }
     showLevel();
     if (config.stateSetsPanelLevel && panel != nullptr) {
-        // An unknown level empties the panel's row: its Ok must not send an older, maybe louder one.
-        if (sgLevel == kSgUnknown)
-            panel->setLevel(kSgUnknown);
-        else if (panelTakesLevel())
-            panel->setLevel(sgLevel);
+        // As it is: an unknown level, or one the panel's shown waveform has no row for, empties
+        // the row, so that its Ok never sends an older, maybe louder one.
+        panel->setLevel(sgLevel);
     }
+}
+
+void GeneratorStrip::showKeptState() {
+    showLevel();
+    if (ui.freqText == nullptr) return;
+    const SgNameList list = frequencyListOf(sgWaveform, sgFilterMode, true).list;
+    ui.freqText->setText(list.contains(sgFrequency) ? QString::fromLatin1(list.at(sgFrequency)) : QString());
 }
 
 void GeneratorStrip::setOn(bool on) {
@@ -210,28 +220,6 @@ void GeneratorStrip::setFrequencyKeysVisible(int waveform) {
 }
 
 // ---- helpers ------------------------------------------------------------------------------
-
-bool GeneratorStrip::panelTakesLevel() const {
-    if (panel == nullptr) return false;
-    const int shown = panel->shownWaveform();
-    if (sgIsWaveform(shown) && sgLevelTables[shown].contains(sgLevel)) return true;
-    qDebug("generator panel shows waveform %d: level %d not handed to it", shown, sgLevel);
-    return false;
-}
-
-bool GeneratorStrip::panelTakesFrequency() const {
-    if (panel == nullptr) return false;
-    const int shown = panel->shownWaveform();
-    bool fits = true; // Sweep and flat noise select nothing: the panel only stores its rows
-    if (sgIsNoise(sgWaveform) && sgFilterFrequencyList(sgFilterMode).count > 0)
-        fits = sgIsNoise(shown) && panel->filterMode() == sgFilterMode &&
-               sgFilterFrequencyList(sgFilterMode).contains(sgFrequency);
-    else if (sgWaveform >= SgSine && sgWaveform <= SgPolarity)
-        fits = shown >= SgSine && shown <= SgPolarity &&
-               frequencyListOf(shown, 0, true).list.contains(sgFrequency);
-    if (!fits) qDebug("generator panel shows waveform %d: frequency %d not handed to it", shown, sgFrequency);
-    return fits;
-}
 
 void GeneratorStrip::takePanelFrequency() {
     // The panel's rows know the frequency the user last chose; they stand for the reported

@@ -42,7 +42,19 @@ struct GeneratorStripConfig {
     // Mute only sends and stores the status it shows: the instrument's status report switches
     // it (the Scope screen).
     bool muteWaitsForReport = false;
+    // The start state: this waveform, and level 2 and frequency 34 unless the screen gives its
+    // strip no start values (Polarity): then both are unknown until the instrument reports them.
+    int startWaveform = 1; // Sine
+    bool startsUnknown = false;
 };
+
+// A screen whose strip has no start values: the given waveform, level and frequency unknown
+// until the instrument's first generator report.
+constexpr GeneratorStripConfig stripWithoutStartValues(GeneratorStripConfig c, int waveform) {
+    c.startWaveform = waveform;
+    c.startsUnknown = true;
+    return c;
+}
 
 struct GeneratorStripWidgets {
     QPushButton* sg = nullptr;
@@ -80,7 +92,8 @@ class GeneratorStrip : public QObject {
     GeneratorStrip(QObject* parent, const GeneratorStripConfig& config, const GeneratorStripWidgets& widgets,
                    ovkFormSG* panel, IniFile* settings);
 
-    // Start state: Sine, Off, level 2, frequency 34, filter Flat.
+    // Start state: the configured waveform, Off, filter Flat, level 2 and frequency 34 or both
+    // unknown.
     void reset();
 
     int waveform() const { return sgWaveform; }
@@ -110,6 +123,9 @@ class GeneratorStrip : public QObject {
     // leave the stepping to the instrument), the frequency clamped where the panel clamps it.
     void setState(int waveform, int status, int filterMode, int frequency, int level);
     void setOn(bool on);
+    // The level and frequency fields show the kept state (nothing for an unknown value): a
+    // screen opened before any generator report shows its start state.
+    void showKeptState();
     void setFrequencyText(const QString& text);
     void applyDeviceSettings(const char* fields);
 
@@ -127,10 +143,6 @@ class GeneratorStrip : public QObject {
 
   private:
     void send(const StripCommand& command);
-    // The panel's rows are those of the waveform it shows: a level or frequency is handed to it
-    // only where that row holds the entry, else the row would lose its choice and [SG] get -1.
-    bool panelTakesLevel() const;
-    bool panelTakesFrequency() const;
     void takePanelFrequency();
     void showFrequency();
     void showLevel();

@@ -25,11 +25,6 @@ enum class LeqDurationKey { HourUp, HourDown, MinuteUp, MinuteDown, SecondUp, Se
 // key changes a field; the Up keys then compare the new total with 48:00:00.
 LeqDuration leqStepDuration(const LeqDuration& d, LeqDurationKey key);
 
-// Fields the instrument may report: hour 0..48, minute and second 0..59.
-constexpr bool leqDurationFieldsValid(int hour, int minute, int second) {
-    return hour >= 0 && hour <= kLeqMaxHours && minute >= 0 && minute < 60 && second >= 0 && second < 60;
-}
-
 // "%02d" of one field and "%02d:%02d:%02d" of the whole time.
 QString leqTwoDigits(int value);
 QString leqDurationText(const LeqDuration& d);

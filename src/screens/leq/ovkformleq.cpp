@@ -27,24 +27,28 @@ constexpr int kRefreshMs = 30;
 // Commands of the screen's own keys; the scale keys send 10 to 13.
 enum LeqCommand : int { LeqCmdOp = 3, LeqCmdSetup = 6 };
 
-constexpr GeneratorStripConfig kLeqStripConfig{
-    kLeqMode,
-    96, // SG key
-    41, // the panel's values
-    8,  // Mute
-    {36, -1},
-    {37, -1},
-    {38, -1},
-    {39, -1},
-    true,  // a level key sends also at the end of its list
-    true,  // the level keys write [SG] Setup1
-    true,  // Sine's frequency is written to [SG] Setup2 as the tones' is
-    true,  // Mute and the reports write [SG] Status
-    true,  // packet 40 takes the frequency from the panel's rows and shows it
-    false, // the panel keeps its own level
-    false, // packet 42 changes only the text
-    sgMuteSmallIcons,
-};
+// Nothing gives the strip's level and frequency a value before the instrument's first
+// generator report (the SG key's start picture is Sine's).
+constexpr GeneratorStripConfig kLeqStripConfig = stripWithoutStartValues(
+    GeneratorStripConfig{
+        kLeqMode,
+        96, // SG key
+        41, // the panel's values
+        8,  // Mute
+        {36, -1},
+        {37, -1},
+        {38, -1},
+        {39, -1},
+        true,  // a level key sends also at the end of its list
+        true,  // the level keys write [SG] Setup1
+        true,  // Sine's frequency is written to [SG] Setup2 as the tones' is
+        true,  // Mute and the reports write [SG] Status
+        true,  // packet 40 takes the frequency from the panel's rows and shows it
+        false, // the panel keeps its own level
+        false, // packet 42 changes only the text
+        sgMuteSmallIcons,
+    },
+    SgSine);
 
 const QColor kBlack(0, 0, 0);
 
@@ -144,11 +148,8 @@ void ovkFormLeq::setDeviceSettings(int hour, int minute, int second, int weighti
         weightingIndex = weighting;
     else
         qDebug("Leq weighting %d out of range: keeping %d", weighting, weightingIndex);
-    if (leqDurationFieldsValid(hour, minute, second))
-        durationValue = {hour, minute, second};
-    else
-        qDebug("Leq duration %d:%d:%d out of range: keeping %s", hour, minute, second,
-               qPrintable(leqDurationText(durationValue)));
+    // The fields index no table: shown and sent back as reported, never mixed with older ones.
+    durationValue = {hour, minute, second};
     applySetup();
 }
 

@@ -13,11 +13,14 @@
 
 namespace {
 
-constexpr GeneratorStripConfig kMeterStrip =
+// Nothing gives the strip's level and frequency a value before the instrument's first
+// generator report (the SG key's start picture is Sine's).
+constexpr GeneratorStripConfig kMeterStrip = stripWithoutStartValues(
     measureStripConfig(kMeterMode,
                        {MeterCmdSgKey, MeterCmdSgSettings, MeterCmdMute, MeterCmdSgLevelUp,
                         MeterCmdSgLevelDown, MeterCmdSgFreqUp, MeterCmdSgFreqDown},
-                       sgMuteIcons);
+                       sgMuteIcons),
+    SgSine);
 
 constexpr MeasureScreenConfig kMeterConfig{
     kMeterMode,

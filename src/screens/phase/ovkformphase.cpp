@@ -14,11 +14,14 @@
 
 namespace {
 
-constexpr GeneratorStripConfig kPhaseStrip =
+// Nothing gives the strip's level and frequency a value before the instrument's first
+// generator report (the SG key's start picture is Sine's).
+constexpr GeneratorStripConfig kPhaseStrip = stripWithoutStartValues(
     measureStripConfig(kPhaseMode,
                        {PhaseCmdSgKey, PhaseCmdSgSettings, PhaseCmdMute, PhaseCmdSgLevelUp,
                         PhaseCmdSgLevelDown, PhaseCmdSgFreqUp, PhaseCmdSgFreqDown},
-                       sgMuteSmallIcons);
+                       sgMuteSmallIcons),
+    SgSine);
 
 constexpr MeasureScreenConfig kPhaseConfig{
     kPhaseMode,

@@ -16,11 +16,14 @@
 
 namespace {
 
-constexpr GeneratorStripConfig kPolarityStrip =
+// Nothing gives the strip's level and frequency a value before the instrument's first
+// generator report: it starts from the Polarity waveform with both unknown.
+constexpr GeneratorStripConfig kPolarityStrip = stripWithoutStartValues(
     measureStripConfig(kPolarityMode,
                        {PolarityCmdSgKey, PolarityCmdSgSettings, PolarityCmdMute, PolarityCmdSgLevelUp,
                         PolarityCmdSgLevelDown, PolarityCmdSgFreqUp, PolarityCmdSgFreqDown},
-                       sgMuteIcons);
+                       sgMuteIcons),
+    SgPolarity);
 
 // The panels fill their host from its corner; one alone is twice as tall. With channel 2
 // alone the band sits at 230 (layoutChannel), with channel 1 alone at 234.

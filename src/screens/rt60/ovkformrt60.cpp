@@ -1,4 +1,5 @@
 #include "screens/rt60/ovkformrt60.h"
+#include "screens/rt60/rt60strip.h"
 
 #include "generator/ovkformsg.h"
 #include "link/packetbuffers.h"
@@ -24,25 +25,6 @@ namespace {
 constexpr char kSettingsPath[] = "Param/Rt60_Setup.ini";
 constexpr int kRefreshMs = 20;
 const QColor kBlack(0, 0, 0);
-
-constexpr GeneratorStripConfig kRt60StripConfig{
-    kRt60Mode,
-    Rt60CmdSgKey,
-    Rt60CmdSgSettings,
-    Rt60CmdMute,
-    {Rt60CmdSgLevelUp, -1},
-    {Rt60CmdSgLevelDown, -1},
-    {Rt60CmdSgFreqUp, -1},
-    {Rt60CmdSgFreqDown, -1},
-    true,  // a level key sends also at the end of its list
-    true,  // the level keys write [SG] Setup1
-    true,  // Sine's frequency is written to [SG] Setup2
-    true,  // Mute writes [SG] Status
-    true,  // a reported state takes the frequency from the panel's rows
-    false, // the panel keeps its own level row
-    false, // the instrument's frequency text leaves the field's width
-    sgMuteIcons,
-};
 
 } // namespace
 

@@ -16,11 +16,14 @@
 namespace {
 
 // Mute only sends: the instrument's status report (packet 67) switches it.
-constexpr GeneratorStripConfig kScopeStrip =
+// Nothing gives the strip's level and frequency a value before the instrument's first
+// generator report (the SG key's start picture is Sine's).
+constexpr GeneratorStripConfig kScopeStrip = stripWithoutStartValues(
     measureStripConfig(kScopeMode,
                        {ScopeCmdSgKey, ScopeCmdSgSettings, ScopeCmdMute, ScopeCmdSgLevelUp,
                         ScopeCmdSgLevelDown, ScopeCmdSgFreqUp, ScopeCmdSgFreqDown},
-                       sgMuteSmallIcons, true);
+                       sgMuteSmallIcons, true),
+    SgSine);
 
 constexpr MeasureScreenConfig kScopeConfig{
     kScopeMode,

@@ -7,6 +7,7 @@
 #include "widgets/sharedstyles.h"
 #include "generator/ovkformsg.h"
 #include "screens/common/generatorstrip.h"
+#include "screens/rt60/rt60strip.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 
@@ -140,8 +141,9 @@ class TstGeneratorStrip : public QObject {
                                                       << "Setup5";
         QTest::newRow("pink octave at its top") << 5 << 2 << 9 << false << 9 << "16.0 KHz"
                                                 << "Setup5";
+        // An unknown filter mode: no list and no name, and nothing is stored.
         QTest::newRow("noise, unknown filter") << 6 << 4 << 3 << false << 3 << ""
-                                               << "Setup5";
+                                               << "";
         QTest::newRow("sweep") << 0 << 0 << 12 << false << 12 << ""
                                << "";
         QTest::newRow("waveform 9: field untouched") << 9 << 0 << 12 << false << 12 << ""
@@ -176,9 +178,12 @@ class TstGeneratorStrip : public QObject {
         QVERIFY(sgStepFrequency(1, 0, 3, false, false).key == nullptr);
     }
 
-    // Each key of the RTA strip against the fake instrument: the bytes sent, the field shown,
-    // the state kept, and the region reported even when nothing moves.
-    void rtaKeys_data() {
+    // Each key of a screen's strip against the fake instrument, with the screen's own
+    // configuration: the bytes sent, the field shown, the state kept, the panel's level row, and
+    // the region reported even when nothing moves. RTA sends a data byte and only when the level
+    // moves; RT60 sends header-only codes, also at the ends of the level list.
+    void keys_data() {
+        QTest::addColumn<bool>("rt60");
         QTest::addColumn<int>("waveform");
         QTest::addColumn<int>("filter");
         QTest::addColumn<int>("frequency");
@@ -187,25 +192,43 @@ class TstGeneratorStrip : public QObject {
         QTest::addColumn<QList<Cmd>>("sent");
         QTest::addColumn<QString>("field"); // level or frequency field after the key
         QTest::addColumn<int>("value");     // level or frequency index after the key
-        QTest::newRow("level up") << 1 << 0 << 34 << 2 << LevelUp << QList<Cmd>{cmdByte(1, 36, 1)} << "3 dBu"
-                                  << 1;
-        QTest::newRow("level up at the top: nothing")
-            << 1 << 0 << 34 << 0 << LevelUp << QList<Cmd>{} << "" << 0;
-        QTest::newRow("level down") << 1 << 0 << 34 << 2 << LevelDown << QList<Cmd>{cmdByte(1, 36, 2)}
-                                    << "1 dBu" << 3;
-        QTest::newRow("sweep level down at 44: nothing")
-            << 0 << 0 << 0 << 44 << LevelDown << QList<Cmd>{} << "" << 44;
-        QTest::newRow("triangle down to -40")
-            << 2 << 0 << 5 << 39 << LevelDown << QList<Cmd>{cmdByte(1, 36, 2)} << "-40 dBu" << 40;
-        QTest::newRow("sine 20 KHz up still sends")
-            << 1 << 0 << 60 << 2 << FreqUp << QList<Cmd>{cmdByte(1, 37, 1)} << "20 KHz" << 60;
-        QTest::newRow("square freq down")
-            << 3 << 0 << 5 << 2 << FreqDown << QList<Cmd>{cmdByte(1, 37, 2)} << "31.5 Hz" << 4;
-        QTest::newRow("pink flat: Flat")
-            << 5 << 0 << 3 << 2 << FreqUp << QList<Cmd>{cmdByte(1, 37, 1)} << "Flat" << 3;
-        QTest::newRow("mute") << 1 << 0 << 34 << 2 << Mute << QList<Cmd>{cmd(1, 13)} << "" << 0;
+        QTest::addColumn<int>("panelLevel");
+        QTest::newRow("RTA level up")
+            << false << 1 << 0 << 34 << 2 << LevelUp << QList<Cmd>{cmdByte(1, 36, 1)} << "3 dBu" << 1 << 1;
+        QTest::newRow("RTA level up at the top: nothing")
+            << false << 1 << 0 << 34 << 0 << LevelUp << QList<Cmd>{} << "" << 0 << 0;
+        QTest::newRow("RTA level down")
+            << false << 1 << 0 << 34 << 2 << LevelDown << QList<Cmd>{cmdByte(1, 36, 2)} << "1 dBu" << 3 << 3;
+        QTest::newRow("RTA sweep level down at 44: nothing")
+            << false << 0 << 0 << 0 << 44 << LevelDown << QList<Cmd>{} << "" << 44 << 44;
+        QTest::newRow("RTA triangle down to -40") << false << 2 << 0 << 5 << 39 << LevelDown
+                                                  << QList<Cmd>{cmdByte(1, 36, 2)} << "-40 dBu" << 40 << 40;
+        QTest::newRow("RTA sine 20 KHz up still sends")
+            << false << 1 << 0 << 60 << 2 << FreqUp << QList<Cmd>{cmdByte(1, 37, 1)} << "20 KHz" << 60 << 2;
+        QTest::newRow("RTA square freq down")
+            << false << 3 << 0 << 5 << 2 << FreqDown << QList<Cmd>{cmdByte(1, 37, 2)} << "31.5 Hz" << 4 << 2;
+        QTest::newRow("RTA pink flat: Flat")
+            << false << 5 << 0 << 3 << 2 << FreqUp << QList<Cmd>{cmdByte(1, 37, 1)} << "Flat" << 3 << 2;
+        QTest::newRow("RTA mute") << false << 1 << 0 << 34 << 2 << Mute << QList<Cmd>{cmd(1, 13)} << "" << 0
+                                  << 2;
+        // The panel's level row is its own until a level key moves (its Sine row says 0).
+        QTest::newRow("RT60 level up")
+            << true << 1 << 0 << 34 << 2 << LevelUp << QList<Cmd>{cmd(3, 29)} << "3 dBu" << 1 << 1;
+        QTest::newRow("RT60 level up at the top still sends")
+            << true << 1 << 0 << 34 << 0 << LevelUp << QList<Cmd>{cmd(3, 29)} << "" << 0 << 0;
+        QTest::newRow("RT60 level down")
+            << true << 2 << 0 << 5 << 39 << LevelDown << QList<Cmd>{cmd(3, 28)} << "-40 dBu" << 40 << 40;
+        QTest::newRow("RT60 sine level down at 44 still sends")
+            << true << 1 << 0 << 34 << 44 << LevelDown << QList<Cmd>{cmd(3, 28)} << "" << 44 << 0;
+        QTest::newRow("RT60 sine freq down")
+            << true << 1 << 0 << 34 << 2 << FreqDown << QList<Cmd>{cmd(3, 31)} << "900 Hz" << 33 << 0;
+        QTest::newRow("RT60 polarity freq up at 200 Hz still sends")
+            << true << 4 << 0 << 20 << 2 << FreqUp << QList<Cmd>{cmd(3, 30)} << "200 Hz" << 20 << 0;
+        QTest::newRow("RT60 mute") << true << 1 << 0 << 34 << 2 << Mute << QList<Cmd>{cmd(3, 10)} << "" << 0
+                                   << 0;
     }
-    void rtaKeys() {
+    void keys() {
+        QFETCH(bool, rt60);
         QFETCH(int, waveform);
         QFETCH(int, filter);
         QFETCH(int, frequency);
@@ -214,7 +237,8 @@ class TstGeneratorStrip : public QObject {
         QFETCH(QList<Cmd>, sent);
         QFETCH(QString, field);
         QFETCH(int, value);
-        StripFixture f(kRta);
+        QFETCH(int, panelLevel);
+        StripFixture f(rt60 ? kRt60StripConfig : kRta);
         f.strip->setState(waveform, 1, filter, frequency, level);
         f.w.levelText->clear();
         QSignalSpy regions(f.strip.get(), &GeneratorStrip::regionTouched);
@@ -223,10 +247,10 @@ class TstGeneratorStrip : public QObject {
 
         QCOMPARE(commandsOf(f.probe.take()), sent);
         QCOMPARE(regions.size(), 1);
+        QCOMPARE(f.panel->levelIndex(), panelLevel);
         if (action == LevelUp || action == LevelDown) {
             QCOMPARE(f.w.levelText->text(), field);
             QCOMPARE(f.strip->level(), value);
-            QCOMPARE(f.panel->levelIndex(), value);
             QCOMPARE(regions.at(0).at(0).toInt(), 7);
         } else if (action == FreqUp || action == FreqDown) {
             QCOMPARE(f.w.freqText->text(), field);
@@ -284,23 +308,30 @@ class TstGeneratorStrip : public QObject {
         QCOMPARE(f.key("Status"), 0);
     }
 
-    // SG key, then Ok: (1,96) at once, (1,24) with the panel's eight values at the first poll
-    // after the panel is hidden, and never twice.
+    // SG key, then Ok: the SG code at once, the panel's eight values at the first poll after
+    // the panel is hidden, and never twice: (1, 96) and (1, 24) on RTA, (3, 97) and (3, 64) on RT60.
+    void panelOkSendsItsValuesAtTheNextPoll_data() {
+        QTest::addColumn<bool>("rt60");
+        QTest::newRow("RTA") << false;
+        QTest::newRow("RT60") << true;
+    }
     void panelOkSendsItsValuesAtTheNextPoll() {
-        StripFixture f(kRta);
+        QFETCH(bool, rt60);
+        const int mode = rt60 ? 3 : 1;
+        StripFixture f(rt60 ? kRt60StripConfig : kRta);
         QSignalSpy opening(f.strip.get(), &GeneratorStrip::panelOpening);
         f.strip->openPanel(&f.owner);
         QVERIFY(f.panel->isVisible());
         QCOMPARE(opening.size(), 1);
         QVERIFY(!f.strip->pollPanel()); // still shown
-        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(1, 96)}));
+        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(mode, rt60 ? 97 : 96)}));
 
         const SgSettings chosen = f.panel->currentSettings();
         QTest::mouseClick(f.panel->pushButtonOk, Qt::LeftButton);
         QVERIFY(!f.panel->isVisible());
         QVERIFY(f.strip->pollPanel());
         QVERIFY(!f.strip->pollPanel());
-        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(1, 24, chosen.toBytes())}));
+        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(mode, rt60 ? 64 : 24, chosen.toBytes())}));
     }
 
     void panelClosedAnyOtherWaySendsNothing_data() {
@@ -397,28 +428,50 @@ class TstGeneratorStrip : public QObject {
         QCOMPARE(f.w.freqText->width(), keys ? 50 : 84);
     }
 
-    // Keys never hand the panel an entry its shown rows do not hold: the row would lose its
-    // choice, [SG] would get -1 and the panel's next Ok would send it.
-    void thePanelOnlyTakesEntriesItsRowsHold() {
+    // The keys hand the panel their index as it is: where the panel's shown waveform has no
+    // such row the row becomes empty, so that its Ok sends -1 and never an older, maybe louder
+    // choice.
+    void keysHandThePanelTheirIndexAsItIs() {
         StripFixture f(kMeter);
-        f.strip->setState(1, 1, 0, 50, 43);                            // Sine 18.0 KHz, -39 dBu
-        f.panel->applyDeviceSettings(deviceRecord(2, {}).constData()); // then Triangle: 41 levels
-        const SgSettings before = f.panel->currentSettings();
-        const int level = f.key("TriangleSetup1");
-        const int frequency = f.key("TriangleSetup2");
-        f.strip->stepFrequency(false); // 51: beyond the Triangle list
-        f.strip->stepLevel(true);      // 44: beyond the Triangle levels
-        QCOMPARE(f.panel->currentSettings(), before);
-        QCOMPARE(f.key("TriangleSetup1"), level);
-        QCOMPARE(f.key("TriangleSetup2"), frequency);
-        QCOMPARE(f.key("Setup2"), 51); // the strip's own keys still follow
-        QCOMPARE(f.key("Setup1"), 44);
+        // Triangle at "0 dBu" and "2.0 KHz", the top of its list.
+        f.panel->applyDeviceSettings(deviceRecord(2, {{9, 0}, {10, 40}}).constData());
+        f.strip->setState(1, 1, 0, 50, 43); // Sine, -39 dBu; the frequency from the panel's row
+        QCOMPARE(f.strip->frequency(), 40);
+        QCOMPARE(f.panel->currentSettings().Setup1, 0);
+        f.strip->stepLevel(true); // 44: no Triangle level
+        QCOMPARE(f.panel->currentSettings().Setup1, -1);
+        f.strip->stepFrequency(false); // 41: no Triangle frequency
+        QCOMPARE(f.panel->currentSettings().Setup2, -1);
+        QCOMPARE(f.key("Setup1"), 44); // the strip's own keys follow
+        QCOMPARE(f.key("Setup2"), 41);
         // A Triangle report: the panel's Triangle rows hold every step.
         f.strip->setState(2, 1, 0, 5, 3);
         f.strip->stepFrequency(false);
         f.strip->stepLevel(false);
         QCOMPARE(f.panel->currentSettings().Setup2, f.strip->frequency());
         QCOMPARE(f.panel->currentSettings().Setup1, f.strip->level());
+    }
+
+    // A screen whose strip has no start values (Polarity): its own waveform, level and
+    // frequency unknown until the instrument reports them. The keys send and nothing else.
+    void aStripWithoutStartValuesOnlySends() {
+        GeneratorStripConfig polarity = kMeter;
+        polarity.mode = 8;
+        polarity.startWaveform = 4;
+        polarity.startsUnknown = true;
+        StripFixture f(polarity);
+        QCOMPARE(f.strip->waveform(), 4);
+        QCOMPARE(f.strip->level(), -1);
+        QCOMPARE(f.strip->frequency(), -1);
+        const SgSettings before = f.panel->currentSettings();
+        f.strip->stepLevel(true);
+        f.strip->stepFrequency(false);
+        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(8, 37), cmd(8, 38)}));
+        QCOMPARE(f.w.levelText->text(), QString());
+        QCOMPARE(f.w.freqText->text(), QString());
+        QCOMPARE(f.key("Setup1"), 2); // the defaults, untouched
+        QCOMPARE(f.key("Setup2"), 34);
+        QCOMPARE(f.panel->currentSettings(), before);
     }
 
     void muteThatWaitsForTheReport() {

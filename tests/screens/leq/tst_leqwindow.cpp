@@ -130,8 +130,9 @@ class TstLeqWindow : public QObject {
                                              << "01:05:00" << 8;
         QTest::newRow("range 9 keeps 7") << 2 << 0 << 9 << "Flat"
                                          << "02:05:00" << 7;
-        QTest::newRow("hour 49 keeps the duration") << 49 << 2 << -1 << "B-Wtd"
-                                                    << "00:05:00" << 7;
+        // The duration indexes no table: shown as reported, "%02d" of each field.
+        QTest::newRow("hour 49 is shown as reported") << 49 << 2 << -1 << "B-Wtd"
+                                                      << "49:05:00" << 7;
     }
     void openerValues() {
         QFETCH(int, hour);

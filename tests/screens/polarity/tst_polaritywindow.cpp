@@ -150,6 +150,32 @@ class TstPolarityWindow : public QObject {
         QCOMPARE(sent.last(), cmd(8, 38));
     }
 
+    // Entered before any generator report: the strip is the Polarity waveform with level and
+    // frequency unknown. The keys send their commands, show no name of another waveform's list
+    // and store nothing; Return saves no [SG] level or frequency. The report then fills them.
+    void withoutAGeneratorReportTheKeysOnlySend() {
+        PolarityOpening o;
+        o.sgReported = false;
+        PolarityFixture f(o);
+        const int level = f.fileKey("SG", "Setup1");
+        const int frequency = f.fileKey("SG", "Setup2");
+        const GeneratorStrip* strip = f.w->generatorStrip();
+        QCOMPARE(strip->waveform(), 4);
+        f.ui().pushButtonSGdBDown->click();
+        f.ui().pushButtonSGFreqUp->click();
+        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(8, 37), cmd(8, 38)}));
+        QCOMPARE(strip->level(), -1);
+        QCOMPARE(strip->frequency(), -1);
+        QCOMPARE(f.ui().lineEditSGdB->text(), QString());
+        QCOMPARE(f.ui().lineEditSGFreq->text(), QString());
+        f.leave();
+        QCOMPARE(f.fileKey("SG", "Setup1"), level);
+        QCOMPARE(f.fileKey("SG", "Setup2"), frequency);
+        f.w->setSGState(4, 1, 0, 10, 3);
+        QCOMPARE(f.ui().lineEditSGdB->text(), QStringLiteral("-3 dBu"));
+        QCOMPARE(f.ui().lineEditSGFreq->text(), QStringLiteral("20 Hz")); // the panel's row
+    }
+
     void generatorPanelIsFixedToPolarityAndOkSendsOnce() {
         PolarityFixture f;
         f.ui().pushButtonSG->click();
