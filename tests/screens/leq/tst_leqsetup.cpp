@@ -2,6 +2,8 @@
 // buttons, what Ok stores under "[Setup]" (existing keys only), and Close and Escape, which
 // store nothing and leave the dialog not accepted.
 
+#include "../common/presscounter.h"
+
 #include "screens/leq/ovkformleqsetup.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
@@ -43,15 +45,6 @@ struct SetupFixture {
     QWidget main;
     QWidget* window = nullptr;
     ovkFormLeqSetup* dialog = nullptr;
-};
-
-// Counts the presses that reach a widget.
-struct PressCounter : QObject {
-    int presses = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonPress) ++presses;
-        return false;
-    }
 };
 
 } // namespace

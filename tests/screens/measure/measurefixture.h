@@ -12,6 +12,7 @@
 #include "widgets/sharedstyles.h"
 
 #include <QDir>
+#include <QList>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -69,3 +70,24 @@ template <class Window> struct MeasureFixture {
     LinkProbe probe;
     Window* w = nullptr;
 };
+
+// Closes a window whose generator panel and setup dialog are open (the fixture is deleted) and
+// tells, per holder of the settings store (strip, panel, setup dialog), whether the store still
+// stood as that holder went.
+template <class Fixture> QList<bool> storeStoodAsHoldersWent(Fixture* f) {
+    f->ui().pushButtonSG->click();
+    f->ui().pushButtonSet->click();
+    auto* window = f->w;
+    QList<bool> storeStood;
+    if (!window->generatorPanel()->isVisible() || !window->setupDialogView()->isVisible()) {
+        delete f;
+        return storeStood;
+    }
+    for (QObject* holder :
+         {static_cast<QObject*>(window->generatorStrip()), static_cast<QObject*>(window->generatorPanel()),
+          static_cast<QObject*>(window->setupDialogView())})
+        QObject::connect(holder, &QObject::destroyed,
+                         [&storeStood, window] { storeStood << (window->settings() != nullptr); });
+    delete f;
+    return storeStood;
+}

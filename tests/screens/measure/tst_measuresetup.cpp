@@ -1,6 +1,8 @@
 // What the five setup dialogs on the shared measurement setup dialog have in common: flat Ok and
 // Close keys, and which moves over their lists reach the main window as the user's activity.
 
+#include "../common/presscounter.h"
+
 #include "screens/meter/ovkformmetersetup.h"
 #include "screens/phase/ovkformphasesetup.h"
 #include "screens/polarity/ovkformpolaritysetup.h"
@@ -34,15 +36,6 @@ const SetupCase kCases[] = {
     {SettingsFile::Phase, &makeDialog<ovkFormPhaseSetup>},
     {SettingsFile::Scope, &makeDialog<ovkFormScopeSetup>},
     {SettingsFile::Polarity, &makeDialog<ovkFormPolaritySetup>},
-};
-
-// Counts the presses that reach a widget.
-struct PressCounter : QObject {
-    int presses = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonPress) ++presses;
-        return false;
-    }
 };
 
 } // namespace

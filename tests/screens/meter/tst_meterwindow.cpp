@@ -756,21 +756,7 @@ class TstMeterWindow : public QObject {
 
     // The dialogs and the strip go before the settings store they hold.
     void closingWithDialogsOpenFreesThemFirst() {
-        auto* f = new MeterFixture;
-        f->ui().pushButtonSG->click();
-        f->ui().pushButtonSet->click();
-        MeasureWindow* window = f->w;
-        QVERIFY(window->generatorPanel()->isVisible());
-        QVERIFY(window->setupDialogView()->isVisible());
-        // Per holder: whether the settings store still stood as it went.
-        QList<bool> storeStood;
-        for (QObject* holder : {static_cast<QObject*>(window->generatorStrip()),
-                                static_cast<QObject*>(window->generatorPanel()),
-                                static_cast<QObject*>(window->setupDialogView())})
-            connect(holder, &QObject::destroyed,
-                    [&storeStood, window] { storeStood << (window->settings() != nullptr); });
-        delete f;
-        QCOMPARE(storeStood, (QList<bool>{true, true, true}));
+        QCOMPARE(storeStoodAsHoldersWent(new MeterFixture), (QList<bool>{true, true, true}));
     }
 };
 
