@@ -493,10 +493,7 @@ class TstPhaseWindow : public QObject {
 
     // The dialogs and the strip go before the settings store they hold.
     void closingWithDialogsOpenFreesThemFirst() {
-        auto* f = new PhaseFixture;
-        f->ui().pushButtonSG->click();
-        f->ui().pushButtonSet->click();
-        delete f;
+        QCOMPARE(storeStoodAsHoldersWent(new PhaseFixture), (QList<bool>{true, true, true}));
     }
 };
 

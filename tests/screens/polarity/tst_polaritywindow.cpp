@@ -518,10 +518,7 @@ class TstPolarityWindow : public QObject {
 
     // The dialogs and the strip go before the settings store they hold.
     void closingWithDialogsOpenFreesThemFirst() {
-        auto* f = new PolarityFixture;
-        f->ui().pushButtonSG->click();
-        f->ui().pushButtonSet->click();
-        delete f;
+        QCOMPARE(storeStoodAsHoldersWent(new PolarityFixture), (QList<bool>{true, true, true}));
     }
 };
 

@@ -625,10 +625,7 @@ class TstScopeWindow : public QObject {
 
     // The dialogs and the strip go before the settings store they hold.
     void closingWithDialogsOpenFreesThemFirst() {
-        auto* f = new ScopeFixture;
-        f->ui().pushButtonSG->click();
-        f->ui().pushButtonSet->click();
-        delete f;
+        QCOMPARE(storeStoodAsHoldersWent(new ScopeFixture), (QList<bool>{true, true, true}));
     }
 };
 
