@@ -66,13 +66,13 @@ void CalWindow::initializeCommon() {
     for (QWidget* graph : w.widgetCh)
         setBackgroundPicture(graph, QStringLiteral("001.bmp"));
     setBackgroundPicture(w.save, QStringLiteral("408.bmp"));
-    setBackgroundPicture(w.sg, sgWaveformIcons[SgSine]);
+    setBackgroundPicture(w.strip.sg, sgWaveformIcons[SgSine]);
     setBackgroundPicture(w.op, QStringLiteral("397.bmp"));
-    setBackgroundPicture(w.mute, sgMuteIcons[1]);
-    setBackgroundPicture(w.levelUp, QStringLiteral("006.bmp"));
-    setBackgroundPicture(w.freqUp, QStringLiteral("006.bmp"));
-    setBackgroundPicture(w.levelDown, QStringLiteral("004.bmp"));
-    setBackgroundPicture(w.freqDown, QStringLiteral("004.bmp"));
+    setBackgroundPicture(w.strip.mute, sgMuteIcons[1]);
+    setBackgroundPicture(w.strip.levelUp, QStringLiteral("006.bmp"));
+    setBackgroundPicture(w.strip.freqUp, QStringLiteral("006.bmp"));
+    setBackgroundPicture(w.strip.levelDown, QStringLiteral("004.bmp"));
+    setBackgroundPicture(w.strip.freqDown, QStringLiteral("004.bmp"));
     for (int i = 0; i < 2; ++i) {
         setBackgroundPicture(w.trimUp[i], QStringLiteral("209.bmp"));
         setBackgroundPicture(w.trimDown[i], QStringLiteral("210.bmp"));
@@ -136,7 +136,7 @@ void CalWindow::setSGOn(bool on) {
 }
 
 void CalWindow::showStatus() {
-    setBackgroundPicture(w.mute, sgMuteIcons[sgStatus == 0 ? 0 : 1]);
+    setBackgroundPicture(w.strip.mute, sgMuteIcons[sgStatus == 0 ? 0 : 1]);
     ini->setInt("SG", "Status", sgStatus);
     sgDialog->setStatusOff(sgStatus != 0);
     reportRunState(running, sgStatus);
@@ -249,7 +249,8 @@ void CalWindow::setLevel(int index) {
 }
 
 void CalWindow::showLevelText(int index) {
-    if (sgIsWaveform(waveform)) w.levelText->setText(QString::fromLatin1(sgLevelTables[waveform].at(index)));
+    if (sgIsWaveform(waveform))
+        w.strip.levelText->setText(QString::fromLatin1(sgLevelTables[waveform].at(index)));
 }
 
 void CalWindow::showFrequencyText() {
@@ -258,15 +259,15 @@ void CalWindow::showFrequencyText() {
     if (sgIsNoise(waveform) && filterMode != SgFilterFlat && filterMode != SgFilterThirdOctave &&
         filterMode != SgFilterOctave)
         return;
-    w.freqDown->setVisible(keys);
-    w.freqUp->setVisible(keys);
-    w.freqText->setFixedWidth(keys ? 50 : 84);
+    w.strip.freqDown->setVisible(keys);
+    w.strip.freqUp->setVisible(keys);
+    w.strip.freqText->setFixedWidth(keys ? 50 : 84);
     if (waveform == SgSweep)
-        w.freqText->setText(QString());
+        w.strip.freqText->setText(QString());
     else if (sgIsNoise(waveform) && filterMode == SgFilterFlat)
-        w.freqText->setText(QStringLiteral("Flat"));
+        w.strip.freqText->setText(QStringLiteral("Flat"));
     else
-        w.freqText->setText(frequencyName(waveform, filterMode, freqIndex));
+        w.strip.freqText->setText(frequencyName(waveform, filterMode, freqIndex));
 }
 
 void CalWindow::stepLevel(bool down) {
@@ -281,7 +282,7 @@ void CalWindow::stepFrequency(bool up) {
     if (up ? freqIndex + 1 <= kLastSineFrequency : freqIndex > lowestFrequency()) {
         freqIndex += up ? 1 : -1;
         sgDialog->setFrequency(SgSine, 0, freqIndex);
-        w.freqText->setText(QString::fromLatin1(sgSixthOctaveList.at(freqIndex)));
+        w.strip.freqText->setText(QString::fromLatin1(sgSixthOctaveList.at(freqIndex)));
         frequencyChanged();
         readOffset(1);
     }
@@ -312,9 +313,9 @@ void CalWindow::pollPanel() {
 
 void CalWindow::applyPanelResult() {
     waveform = sgDialog->waveform();
-    if (sgIsWaveform(waveform)) setBackgroundPicture(w.sg, sgWaveformIcons[waveform]);
+    if (sgIsWaveform(waveform)) setBackgroundPicture(w.strip.sg, sgWaveformIcons[waveform]);
     sgStatus = sgDialog->isStatusOff();
-    setBackgroundPicture(w.mute, sgMuteIcons[sgStatus == 0 ? 0 : 1]);
+    setBackgroundPicture(w.strip.mute, sgMuteIcons[sgStatus == 0 ? 0 : 1]);
     reportRunState(running, sgStatus);
     beforePanelFrequency();
     sgDialog->getFrequency(&filterMode, &freqIndex);

@@ -6,6 +6,7 @@
 // file, through a CalibrationStore that the frames' hooks read and write.
 
 #include "calibration/calibrationtable.h"
+#include "screens/common/generatorstrip.h"
 #include "screens/common/modewindow.h"
 
 #include <QTimer>
@@ -16,7 +17,6 @@ class CalFrameBase;
 class IniFile;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class ovkFormSG;
 class ovkFrameCalSave;
 
@@ -31,14 +31,7 @@ struct CalWindowWidgets {
     QPushButton* trimDown[2] = {};
     QPushButton* save = nullptr;
     QPushButton* op = nullptr;
-    QPushButton* mute = nullptr;
-    QPushButton* sg = nullptr;
-    QPushButton* levelUp = nullptr;
-    QPushButton* levelDown = nullptr;
-    QPushButton* freqUp = nullptr;
-    QPushButton* freqDown = nullptr;
-    QLineEdit* levelText = nullptr;
-    QLineEdit* freqText = nullptr;
+    GeneratorStripWidgets strip;
 };
 
 // The widgets of either form, which names them alike.
@@ -59,14 +52,7 @@ template <class Ui> CalWindowWidgets calWindowWidgets(const Ui& ui) {
     w.trimDown[1] = ui.pushButtonCh2Down;
     w.save = ui.pushButtonSave;
     w.op = ui.pushButtonOp;
-    w.mute = ui.pushButtonMute;
-    w.sg = ui.pushButtonSG;
-    w.levelUp = ui.pushButtonSGdBUp;
-    w.levelDown = ui.pushButtonSGdBDown;
-    w.freqUp = ui.pushButtonSGFreqUp;
-    w.freqDown = ui.pushButtonSGFreqDown;
-    w.levelText = ui.lineEditSGdB;
-    w.freqText = ui.lineEditSGFreq;
+    w.strip = GeneratorStripWidgets::of(ui);
     return w;
 }
 
