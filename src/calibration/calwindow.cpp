@@ -4,7 +4,7 @@
 #include "calibration/ovkframecalsave.h"
 #include "generator/ovkformsg.h"
 #include "generator/sgtables.h"
-#include "screens/common/dialogpoll.h"
+#include "screens/common/clipstate.h"
 #include "settings/inifile.h"
 #include "widgets/sharedstyles.h"
 #include "widgets/widgetpictures.h"
@@ -79,7 +79,7 @@ void CalWindow::initializeCommon() {
     }
     if (topBar.ch1) setIconPicture(topBar.ch1, channelIcons()[channelIconIndex(1, true)]);
     if (topBar.ch2) setIconPicture(topBar.ch2, channelIcons()[channelIconIndex(2, true)]);
-    sgPending = false;
+    panelPending = PendingDialog();
     running = false;
 }
 
@@ -114,8 +114,8 @@ void CalWindow::setClipIndicator(int state) {
     // 5 (the last state again) and anything else above 4 is remembered and shows nothing.
     last = state;
     if (state < 0 || state > 4) return;
-    frames[0]->setClipIndicator(state == 1 || state == 3 ? 1 : 0);
-    frames[1]->setClipIndicator(state == 2 || state == 3 ? 2 : 0);
+    frames[0]->setClipIndicator(clipForChannel1(state));
+    frames[1]->setClipIndicator(clipForChannel2(state));
 }
 
 int CalWindow::isAnyDialogVisible() {
@@ -300,13 +300,12 @@ void CalWindow::on_pushButtonSG_clicked() {
     frames[1]->setActive(false);
     lockPanel();
     showCentred(sgDialog, window());
-    sgPending = true;
+    panelPending.raise();
     reportRegion(7);
 }
 
 void CalWindow::pollPanel() {
-    if (!sgPending || sgDialog->isVisible()) return;
-    sgPending = false;
+    if (!panelPending.takeClosed(sgDialog)) return;
     if (sgDialog->isAccepted()) applyPanelResult();
     restoreFramesActive();
 }

@@ -6,6 +6,7 @@
 // file, through a CalibrationStore that the frames' hooks read and write.
 
 #include "calibration/calibrationtable.h"
+#include "screens/common/dialogpoll.h"
 #include "screens/common/generatorstrip.h"
 #include "screens/common/modewindow.h"
 
@@ -165,7 +166,7 @@ class CalWindow : public ModeWindow {
     int levelIndex = 0;
     int filterMode = 0;
     int offsets[2] = {0, 0};
-    bool sgPending = false;
+    PendingDialog panelPending;
 
   private slots:
     void on_pushButtonSave_clicked();
