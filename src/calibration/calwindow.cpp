@@ -205,6 +205,14 @@ void CalWindow::setChannelShown(int channel, bool shown) {
     w.widgetCh[1]->setUpdatesEnabled(true);
 }
 
+void CalWindow::layoutChannels() {
+    for (int channel = 1; channel <= 2; ++channel) {
+        setChannelShown(channel, chShown[channel - 1]);
+        QPushButton* key = channel == 1 ? topBar.ch1 : topBar.ch2;
+        if (key) setIconPicture(key, channelIcons()[channelIconIndex(channel, chShown[channel - 1])]);
+    }
+}
+
 void CalWindow::toggleChannel(int channel) {
     const int i = channel == 1 ? 0 : 1;
     setChannelShown(i + 1, !chShown[i]);

@@ -134,6 +134,8 @@ class CalWindow : public ModeWindow {
     // ---- shared steps ----
     void setChannelShown(int channel, bool shown);
     void toggleChannel(int channel);
+    // Both channels laid out by their shown flags, the top bar's channel keys pictured alike.
+    void layoutChannels();
     void setLevel(int index);
     void showLevelText(int index);
     void showFrequencyText();

@@ -63,11 +63,7 @@ void ovkFormCalFactory::enterScreen() {
         sgDialog->getFrequency(&filterMode, &freqIndex);
         showFrequencyText();
         CalWindow::lockPanel();
-        for (int channel = 1; channel <= 2; ++channel) {
-            setChannelShown(channel, chShown[channel - 1]);
-            QPushButton* key = channel == 1 ? topBar.ch1 : topBar.ch2;
-            if (key) setIconPicture(key, channelIcons()[channelIconIndex(channel, chShown[channel - 1])]);
-        }
+        layoutChannels();
         if (mic) {
             frameCh1->prepareMicCalibration();
             frameCh2->prepareMicCalibration();
