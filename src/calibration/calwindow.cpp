@@ -4,7 +4,7 @@
 #include "calibration/ovkframecalsave.h"
 #include "generator/ovkformsg.h"
 #include "generator/sgtables.h"
-#include "screens/common/dialogpoll.h"
+#include "screens/common/clipstate.h"
 #include "settings/inifile.h"
 #include "widgets/sharedstyles.h"
 #include "widgets/widgetpictures.h"
@@ -66,20 +66,20 @@ void CalWindow::initializeCommon() {
     for (QWidget* graph : w.widgetCh)
         setBackgroundPicture(graph, QStringLiteral("001.bmp"));
     setBackgroundPicture(w.save, QStringLiteral("408.bmp"));
-    setBackgroundPicture(w.sg, sgWaveformIcons[SgSine]);
+    setBackgroundPicture(w.strip.sg, sgWaveformIcons[SgSine]);
     setBackgroundPicture(w.op, QStringLiteral("397.bmp"));
-    setBackgroundPicture(w.mute, sgMuteIcons[1]);
-    setBackgroundPicture(w.levelUp, QStringLiteral("006.bmp"));
-    setBackgroundPicture(w.freqUp, QStringLiteral("006.bmp"));
-    setBackgroundPicture(w.levelDown, QStringLiteral("004.bmp"));
-    setBackgroundPicture(w.freqDown, QStringLiteral("004.bmp"));
+    setBackgroundPicture(w.strip.mute, sgMuteIcons[1]);
+    setBackgroundPicture(w.strip.levelUp, QStringLiteral("006.bmp"));
+    setBackgroundPicture(w.strip.freqUp, QStringLiteral("006.bmp"));
+    setBackgroundPicture(w.strip.levelDown, QStringLiteral("004.bmp"));
+    setBackgroundPicture(w.strip.freqDown, QStringLiteral("004.bmp"));
     for (int i = 0; i < 2; ++i) {
         setBackgroundPicture(w.trimUp[i], QStringLiteral("209.bmp"));
         setBackgroundPicture(w.trimDown[i], QStringLiteral("210.bmp"));
     }
     if (topBar.ch1) setIconPicture(topBar.ch1, channelIcons()[channelIconIndex(1, true)]);
     if (topBar.ch2) setIconPicture(topBar.ch2, channelIcons()[channelIconIndex(2, true)]);
-    sgPending = false;
+    panelPending = PendingDialog();
     running = false;
 }
 
@@ -114,8 +114,8 @@ void CalWindow::setClipIndicator(int state) {
     // 5 (the last state again) and anything else above 4 is remembered and shows nothing.
     last = state;
     if (state < 0 || state > 4) return;
-    frames[0]->setClipIndicator(state == 1 || state == 3 ? 1 : 0);
-    frames[1]->setClipIndicator(state == 2 || state == 3 ? 2 : 0);
+    frames[0]->setClipIndicator(clipForChannel1(state));
+    frames[1]->setClipIndicator(clipForChannel2(state));
 }
 
 int CalWindow::isAnyDialogVisible() {
@@ -136,7 +136,7 @@ void CalWindow::setSGOn(bool on) {
 }
 
 void CalWindow::showStatus() {
-    setBackgroundPicture(w.mute, sgMuteIcons[sgStatus == 0 ? 0 : 1]);
+    setBackgroundPicture(w.strip.mute, sgMuteIcons[sgStatus == 0 ? 0 : 1]);
     ini->setInt("SG", "Status", sgStatus);
     sgDialog->setStatusOff(sgStatus != 0);
     reportRunState(running, sgStatus);
@@ -205,6 +205,14 @@ void CalWindow::setChannelShown(int channel, bool shown) {
     w.widgetCh[1]->setUpdatesEnabled(true);
 }
 
+void CalWindow::layoutChannels() {
+    for (int channel = 1; channel <= 2; ++channel) {
+        setChannelShown(channel, chShown[channel - 1]);
+        QPushButton* key = channel == 1 ? topBar.ch1 : topBar.ch2;
+        if (key) setIconPicture(key, channelIcons()[channelIconIndex(channel, chShown[channel - 1])]);
+    }
+}
+
 void CalWindow::toggleChannel(int channel) {
     const int i = channel == 1 ? 0 : 1;
     setChannelShown(i + 1, !chShown[i]);
@@ -249,7 +257,8 @@ void CalWindow::setLevel(int index) {
 }
 
 void CalWindow::showLevelText(int index) {
-    if (sgIsWaveform(waveform)) w.levelText->setText(QString::fromLatin1(sgLevelTables[waveform].at(index)));
+    if (sgIsWaveform(waveform))
+        w.strip.levelText->setText(QString::fromLatin1(sgLevelTables[waveform].at(index)));
 }
 
 void CalWindow::showFrequencyText() {
@@ -258,15 +267,15 @@ void CalWindow::showFrequencyText() {
     if (sgIsNoise(waveform) && filterMode != SgFilterFlat && filterMode != SgFilterThirdOctave &&
         filterMode != SgFilterOctave)
         return;
-    w.freqDown->setVisible(keys);
-    w.freqUp->setVisible(keys);
-    w.freqText->setFixedWidth(keys ? 50 : 84);
+    w.strip.freqDown->setVisible(keys);
+    w.strip.freqUp->setVisible(keys);
+    w.strip.freqText->setFixedWidth(keys ? 50 : 84);
     if (waveform == SgSweep)
-        w.freqText->setText(QString());
+        w.strip.freqText->setText(QString());
     else if (sgIsNoise(waveform) && filterMode == SgFilterFlat)
-        w.freqText->setText(QStringLiteral("Flat"));
+        w.strip.freqText->setText(QStringLiteral("Flat"));
     else
-        w.freqText->setText(frequencyName(waveform, filterMode, freqIndex));
+        w.strip.freqText->setText(frequencyName(waveform, filterMode, freqIndex));
 }
 
 void CalWindow::stepLevel(bool down) {
@@ -281,7 +290,7 @@ void CalWindow::stepFrequency(bool up) {
     if (up ? freqIndex + 1 <= kLastSineFrequency : freqIndex > lowestFrequency()) {
         freqIndex += up ? 1 : -1;
         sgDialog->setFrequency(SgSine, 0, freqIndex);
-        w.freqText->setText(QString::fromLatin1(sgSixthOctaveList.at(freqIndex)));
+        w.strip.freqText->setText(QString::fromLatin1(sgSixthOctaveList.at(freqIndex)));
         frequencyChanged();
         readOffset(1);
     }
@@ -299,22 +308,21 @@ void CalWindow::on_pushButtonSG_clicked() {
     frames[1]->setActive(false);
     lockPanel();
     showCentred(sgDialog, window());
-    sgPending = true;
+    panelPending.raise();
     reportRegion(7);
 }
 
 void CalWindow::pollPanel() {
-    if (!sgPending || sgDialog->isVisible()) return;
-    sgPending = false;
+    if (!panelPending.takeClosed(sgDialog)) return;
     if (sgDialog->isAccepted()) applyPanelResult();
     restoreFramesActive();
 }
 
 void CalWindow::applyPanelResult() {
     waveform = sgDialog->waveform();
-    if (sgIsWaveform(waveform)) setBackgroundPicture(w.sg, sgWaveformIcons[waveform]);
+    if (sgIsWaveform(waveform)) setBackgroundPicture(w.strip.sg, sgWaveformIcons[waveform]);
     sgStatus = sgDialog->isStatusOff();
-    setBackgroundPicture(w.mute, sgMuteIcons[sgStatus == 0 ? 0 : 1]);
+    setBackgroundPicture(w.strip.mute, sgMuteIcons[sgStatus == 0 ? 0 : 1]);
     reportRunState(running, sgStatus);
     beforePanelFrequency();
     sgDialog->getFrequency(&filterMode, &freqIndex);

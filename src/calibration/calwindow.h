@@ -6,6 +6,8 @@
 // file, through a CalibrationStore that the frames' hooks read and write.
 
 #include "calibration/calibrationtable.h"
+#include "screens/common/dialogpoll.h"
+#include "screens/common/generatorstrip.h"
 #include "screens/common/modewindow.h"
 
 #include <QTimer>
@@ -16,7 +18,6 @@ class CalFrameBase;
 class IniFile;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class ovkFormSG;
 class ovkFrameCalSave;
 
@@ -31,14 +32,7 @@ struct CalWindowWidgets {
     QPushButton* trimDown[2] = {};
     QPushButton* save = nullptr;
     QPushButton* op = nullptr;
-    QPushButton* mute = nullptr;
-    QPushButton* sg = nullptr;
-    QPushButton* levelUp = nullptr;
-    QPushButton* levelDown = nullptr;
-    QPushButton* freqUp = nullptr;
-    QPushButton* freqDown = nullptr;
-    QLineEdit* levelText = nullptr;
-    QLineEdit* freqText = nullptr;
+    GeneratorStripWidgets strip;
 };
 
 // The widgets of either form, which names them alike.
@@ -59,14 +53,7 @@ template <class Ui> CalWindowWidgets calWindowWidgets(const Ui& ui) {
     w.trimDown[1] = ui.pushButtonCh2Down;
     w.save = ui.pushButtonSave;
     w.op = ui.pushButtonOp;
-    w.mute = ui.pushButtonMute;
-    w.sg = ui.pushButtonSG;
-    w.levelUp = ui.pushButtonSGdBUp;
-    w.levelDown = ui.pushButtonSGdBDown;
-    w.freqUp = ui.pushButtonSGFreqUp;
-    w.freqDown = ui.pushButtonSGFreqDown;
-    w.levelText = ui.lineEditSGdB;
-    w.freqText = ui.lineEditSGFreq;
+    w.strip = GeneratorStripWidgets::of(ui);
     return w;
 }
 
@@ -147,6 +134,8 @@ class CalWindow : public ModeWindow {
     // ---- shared steps ----
     void setChannelShown(int channel, bool shown);
     void toggleChannel(int channel);
+    // Both channels laid out by their shown flags, the top bar's channel keys pictured alike.
+    void layoutChannels();
     void setLevel(int index);
     void showLevelText(int index);
     void showFrequencyText();
@@ -179,7 +168,7 @@ class CalWindow : public ModeWindow {
     int levelIndex = 0;
     int filterMode = 0;
     int offsets[2] = {0, 0};
-    bool sgPending = false;
+    PendingDialog panelPending;
 
   private slots:
     void on_pushButtonSave_clicked();

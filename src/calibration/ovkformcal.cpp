@@ -4,8 +4,6 @@
 #include "generator/sgtables.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
-#include "widgets/sharedstyles.h"
-#include "widgets/widgetpictures.h"
 
 #include <QPushButton>
 
@@ -45,11 +43,7 @@ void ovkFormCal::enterScreen() {
     lockPanel();
     chShown[0] = chShown[1] = true;
     setSGOn(false);
-    for (int channel = 1; channel <= 2; ++channel) {
-        setChannelShown(channel, chShown[channel - 1]);
-        QPushButton* key = channel == 1 ? topBar.ch1 : topBar.ch2;
-        if (key) setIconPicture(key, micChannelIcons[channelIconIndex(channel, chShown[channel - 1])]);
-    }
+    layoutChannels();
     setRunning(false);
     // What the steps above set in memory gives way to the file; the offsets come from it too.
     ini->reload();

@@ -63,11 +63,7 @@ void ovkFormCalFactory::enterScreen() {
         sgDialog->getFrequency(&filterMode, &freqIndex);
         showFrequencyText();
         CalWindow::lockPanel();
-        for (int channel = 1; channel <= 2; ++channel) {
-            setChannelShown(channel, chShown[channel - 1]);
-            QPushButton* key = channel == 1 ? topBar.ch1 : topBar.ch2;
-            if (key) setIconPicture(key, channelIcons()[channelIconIndex(channel, chShown[channel - 1])]);
-        }
+        layoutChannels();
         if (mic) {
             frameCh1->prepareMicCalibration();
             frameCh2->prepareMicCalibration();
@@ -194,38 +190,14 @@ void ovkFormCalFactory::syncRanges() {
         syncedRange = range1 = range2;
     else
         return;
-    for (ovkFrameCalFactory* f : {frameCh1, frameCh2}) {
-        if (calKind == CalFactoryMic) {
-            switch (syncedRange) {
-            case 0:
-                f->on_pushButtonMicRange0_clicked();
-                break;
-            case 1:
-                f->on_pushButtonMicRange1_clicked();
-                break;
-            case 2:
-                f->on_pushButtonMicRange2_clicked();
-                break;
-            default:
-                break;
-            }
-        } else {
-            switch (syncedRange) {
-            case 0:
-                f->on_pushButtonLineRange0_clicked();
-                break;
-            case 1:
-                f->on_pushButtonLineRange1_clicked();
-                break;
-            case 2:
-                f->on_pushButtonLineRange2_clicked();
-                break;
-            case 3:
-                f->on_pushButtonLineRange3_clicked();
-                break;
-            default:
-                break;
-            }
+    const int ranges =
+        calKind == CalFactoryMic ? ovkFrameCalFactory::kMicRanges : ovkFrameCalFactory::kLineRanges;
+    if (syncedRange >= 0 && syncedRange < ranges) {
+        for (ovkFrameCalFactory* f : {frameCh1, frameCh2}) {
+            if (calKind == CalFactoryMic)
+                f->setMicRange(syncedRange);
+            else
+                f->setLineRange(syncedRange);
         }
     }
     readOffset(1);
