@@ -129,9 +129,9 @@ inline State keptState(const ovkFormMain& m) {
     const DeviceState& s = m.deviceState;
     State out;
     // Each mode's own record, named after the mode: "scope.setupValues[0]".
-    const char* modeNames[kReportedModeCount] = {"rta",   "fft",   "rt60",     "thd", "meter",
-                                                 "phase", "scope", "polarity", "leq"};
-    for (int mode = 0; mode < kReportedModeCount; ++mode) {
+    const char* modeNames[kModeCount] = {"rta",   "fft",   "rt60",     "thd", "meter",
+                                         "phase", "scope", "polarity", "leq"};
+    for (int mode = 0; mode < kModeCount; ++mode) {
         const ModeReport& r = s.mode(mode);
         const QString n = QLatin1String(modeNames[mode]) + QLatin1Char('.');
         // Each element of an array on its own key: "setupValues[3]".
