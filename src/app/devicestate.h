@@ -5,6 +5,8 @@
 // Every value that later indexes a table is checked here, where it comes in from a packet,
 // unless the window's own rule decides (then it is kept as it came).
 
+#include "app/modewindowtable.h"
+
 #include <cstdint>
 
 inline constexpr int kSetupValueCount = 10;
@@ -17,8 +19,6 @@ inline constexpr int kRtaMemoryCount = 10;
 
 // Items of sgState, in the order of the generator state packets.
 enum SgStateItem : int { SgStateWaveform = 0, SgStateStatus, SgStateSubType, SgStateFrequency, SgStateLevel };
-
-inline constexpr int kReportedModeCount = 9; // RTA .. Leq, by window index
 
 // What one mode's own settings, status and text packets reported, kept for its next opening.
 // Each mode has its own record, in the layout the packets name (see each handler): no packet of
@@ -83,7 +83,7 @@ struct Rt60DeviceState {
 };
 
 struct DeviceState {
-    ModeReport modes[kReportedModeCount];
+    ModeReport modes[kModeCount]; // by window index, RTA .. Leq
     // The instrument has one generator: every mode's generator report writes this one state.
     int32_t sgState[kSgStateCount] = {}; // waveform, status 0 On / 1 Off, sub-type, frequency, level
     // Set by the first generator-state packet of any mode. Until then sgState holds zeros, which

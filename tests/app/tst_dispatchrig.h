@@ -129,25 +129,27 @@ inline State keptState(const ovkFormMain& m) {
     const DeviceState& s = m.deviceState;
     State out;
     // Each mode's own record, named after the mode: "scope.setupValues[0]".
-    const char* modeNames[kReportedModeCount] = {"rta",   "fft",   "rt60",     "thd", "meter",
-                                                 "phase", "scope", "polarity", "leq"};
-    for (int mode = 0; mode < kReportedModeCount; ++mode) {
+    const char* modeNames[kModeCount] = {"rta",   "fft",   "rt60",     "thd", "meter",
+                                         "phase", "scope", "polarity", "leq"};
+    for (int mode = 0; mode < kModeCount; ++mode) {
         const ModeReport& r = s.mode(mode);
         const QString n = QLatin1String(modeNames[mode]) + QLatin1Char('.');
-        for (int i = 0; i < kSetupValueCount; ++i)
-            out[n + QStringLiteral("setupValues[%1]").arg(i)] = QString::number(r.setupValues[i]);
+        // Each element of an array on its own key: "setupValues[3]".
+        const auto each = [&](const char* name, const int32_t* v, int count) {
+            for (int i = 0; i < count; ++i)
+                out[n + QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(i)] = QString::number(v[i]);
+        };
+        each("setupValues", r.setupValues, kSetupValueCount);
         out[n + "micRange"] = QString::number(r.micRange);
         out[n + "lineRange"] = QString::number(r.lineRange);
         out[n + "rangeIndex"] = QString::number(r.rangeIndex);
         out[n + "timeScale"] = QString::number(r.timeScale);
-        for (int i = 0; i < kExtraValueCount; ++i)
-            out[n + QStringLiteral("extraValues[%1]").arg(i)] = QString::number(r.extraValues[i]);
+        each("extraValues", r.extraValues, kExtraValueCount);
         out[n + "rangeText"] = text(r.rangeText, kKeptTextSize);
         out[n + "triggerText"] = text(r.triggerText, kKeptTextSize);
         out[n + "horizonText"] = text(r.horizonText, kKeptTextSize);
         out[n + "extraText"] = text(r.extraText, kExtraTextSize);
-        for (int i = 0; i < kScaleValueCount; ++i)
-            out[n + QStringLiteral("scaleValues[%1]").arg(i)] = QString::number(r.scaleValues[i]);
+        each("scaleValues", r.scaleValues, kScaleValueCount);
         out[n + "ch1Enabled"] = QString::number(r.ch1Enabled);
         out[n + "ch2Enabled"] = QString::number(r.ch2Enabled);
         out[n + "settingsReceived"] = QString::number(r.settingsReceived);

@@ -190,8 +190,9 @@ void GeneratorStrip::setState(int waveform, int status, int filterMode, int freq
 void GeneratorStrip::showKeptState() {
     showLevel();
     if (ui.freqText == nullptr) return;
-    const SgNameList list = frequencyListOf(sgWaveform, sgFilterMode, true).list;
-    ui.freqText->setText(list.contains(sgFrequency) ? QString::fromLatin1(list.at(sgFrequency)) : QString());
+    // at() gives "" for an unknown index or one outside the list.
+    ui.freqText->setText(
+        QString::fromLatin1(frequencyListOf(sgWaveform, sgFilterMode, true).list.at(sgFrequency)));
 }
 
 void GeneratorStrip::setOn(bool on) {

@@ -44,7 +44,7 @@ struct GeneratorStripConfig {
     bool muteWaitsForReport = false;
     // The start state: this waveform, and level 2 and frequency 34 unless the screen gives its
     // strip no start values (Polarity): then both are unknown until the instrument reports them.
-    int startWaveform = 1; // Sine
+    int startWaveform = SgSine;
     bool startsUnknown = false;
 };
 

@@ -455,10 +455,8 @@ class TstGeneratorStrip : public QObject {
     // A screen whose strip has no start values (Polarity): its own waveform, level and
     // frequency unknown until the instrument reports them. The keys send and nothing else.
     void aStripWithoutStartValuesOnlySends() {
-        GeneratorStripConfig polarity = kMeter;
+        GeneratorStripConfig polarity = stripWithoutStartValues(kMeter, 4);
         polarity.mode = 8;
-        polarity.startWaveform = 4;
-        polarity.startsUnknown = true;
         StripFixture f(polarity);
         QCOMPARE(f.strip->waveform(), 4);
         QCOMPARE(f.strip->level(), -1);
