@@ -7,6 +7,7 @@
 #include "screens/fft/fftresultfile.h"
 #include "screens/rt60/rt60resultfile.h"
 #include "screens/rta/rtaresultfile.h"
+#include "settings/filebytes.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -30,11 +31,8 @@ inline bool place(const QString& path, const QString& what) {
     if (what == QLatin1String("nothing")) return !QFileInfo::exists(path);
     if (what == QLatin1String("folder")) return QDir().mkpath(path);
     const bool unreadable = what.startsWith(QLatin1String("unreadable "));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(textOf(unreadable ? what.mid(11) : what));
-    file.close();
-    return !unreadable || file.setPermissions(QFileDevice::WriteOwner);
+    if (!writeBytes(path, textOf(unreadable ? what.mid(11) : what))) return false;
+    return !unreadable || QFile::setPermissions(path, QFileDevice::WriteOwner);
 }
 
 // What holding() gives for a path that still holds what place() put there.
@@ -50,9 +48,8 @@ inline QByteArray holding(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) return QByteArrayLiteral("<nothing>");
     if (info.isDir()) return QByteArrayLiteral("<folder>");
-    QFile file(path);
-    file.setPermissions(file.permissions() | QFileDevice::ReadOwner);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("<unreadable>");
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner);
+    return readBytes(path);
 }
 
 } // namespace namedfiles
