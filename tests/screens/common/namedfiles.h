@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace namedfiles {
@@ -33,6 +35,18 @@ inline bool place(const QString& path, const QString& what) {
     const bool unreadable = what.startsWith(QLatin1String("unreadable "));
     if (!writeBytes(path, textOf(unreadable ? what.mid(11) : what))) return false;
     return !unreadable || QFile::setPermissions(path, QFileDevice::WriteOwner);
+}
+
+// Each thing place() can put under the name a result of `own` kind ("RTA", "FFT", "RT60") is
+// saved to, with whether that save may replace it: only nothing or an older result of its kind.
+inline QList<QPair<QString, bool>> heldUnder(const QString& own) {
+    QList<QPair<QString, bool>> rows{{QStringLiteral("nothing"), true}};
+    for (const char* kind : {"RTA", "FFT", "RT60"})
+        rows.append({QLatin1String(kind), own == QLatin1String(kind)});
+    for (const char* other : {"text", "folder"})
+        rows.append({QLatin1String(other), false});
+    rows.append({QStringLiteral("unreadable ") + own, false});
+    return rows;
 }
 
 // What holding() gives for a path that still holds what place() put there.

@@ -303,13 +303,8 @@ class TstRt60Files : public QObject {
     void saveNeverReplacesAForeignFile_data() {
         QTest::addColumn<QString>("held");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("nothing") << "nothing" << true;
-        QTest::newRow("an older RT60 result") << "RT60" << true;
-        QTest::newRow("an FFT result") << "FFT" << false;
-        QTest::newRow("an RTA result") << "RTA" << false;
-        QTest::newRow("a text file") << "text" << false;
-        QTest::newRow("a folder") << "folder" << false;
-        QTest::newRow("an unreadable RT60 result") << "unreadable RT60" << false;
+        for (const auto& [held, replaced] : namedfiles::heldUnder(QStringLiteral("RT60")))
+            QTest::newRow(qPrintable(held)) << held << replaced;
     }
     void saveNeverReplacesAForeignFile() {
         QFETCH(QString, held);
