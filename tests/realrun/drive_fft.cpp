@@ -10,6 +10,7 @@
 #include "realrun/memorydialogplaces.h"
 #include "realrunharness.h"
 
+#include "settings/filebytes.h"
 #include "settings/inifile.h"
 
 #include "ui_formfft.h"
@@ -214,11 +215,7 @@ class DriveFft : public QObject {
         // the text file is left byte for byte.
         const QString notes = QDir(dir).filePath("ba");
         const QByteArray noteText("my own notes, not a result\n");
-        {
-            QFile f(notes);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(noteText);
-        }
+        QVERIFY(writeBytes(notes, noteText));
         inst->frames.clear();
         openDialog(win, file, {"hall"});
         QVERIFY(Xdo::click(win, kKeyboardButton.x(), kKeyboardButton.y()));

@@ -10,6 +10,7 @@
 
 #include "realrun/dialogkeys.h"
 #include "realrunharness.h"
+#include "settings/filebytes.h"
 #include "settings/settingsdefaults.h"
 
 #include <QDir>
@@ -28,18 +29,6 @@ using dialogkeys::stampOf;
 namespace {
 
 const QString kTitle = QStringLiteral("KMO8 USB Control Panel");
-
-bool writeFile(const QString& path, const QByteArray& bytes, bool executable = false) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) return false;
-    f.close();
-    return !executable || f.setPermissions(f.permissions() | QFile::ExeOwner | QFile::ExeUser);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A stand-in step of the run script: notes its name in <repo>/steps.
 QByteArray standInStep(const char* name) {
@@ -76,10 +65,11 @@ class DriveRunScript : public QObject {
         const QString repo = repoDir.path();
         QVERIFY(QDir(repo).mkpath("scripts") && QDir(repo).mkpath("build"));
         const QString script = repo + "/scripts/run.sh";
-        QVERIFY(writeFile(script, readFile(QStringLiteral(KMO8_SOURCE_DIR "/scripts/run.sh")), true));
-        QVERIFY(readFile(script).startsWith("#!"));
-        QVERIFY(writeFile(repo + "/scripts/install-deps.sh", standInStep("install-deps")));
-        QVERIFY(writeFile(repo + "/scripts/build.sh", standInStep("build")));
+        QVERIFY(writeBytes(script, readBytes(QStringLiteral(KMO8_SOURCE_DIR "/scripts/run.sh"))));
+        QVERIFY(QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner | QFile::ExeUser));
+        QVERIFY(readBytes(script).startsWith("#!"));
+        QVERIFY(writeBytes(repo + "/scripts/install-deps.sh", standInStep("install-deps")));
+        QVERIFY(writeBytes(repo + "/scripts/build.sh", standInStep("build")));
         QVERIFY(QFile::link(program, repo + "/build/kmo8-panel"));
         qputenv("KMO8_PANEL", script.toLocal8Bit()); // what PanelRun starts
 
@@ -118,9 +108,9 @@ class DriveRunScript : public QObject {
             QHash<QString, FileStamp> before; // the user's files
             if (c.alreadyThere) {
                 QVERIFY(QDir().mkpath(work + "/Param") && QDir().mkpath(work + "/mem"));
-                QVERIFY(writeFile(settingsFilePath(SettingsFile::Sys, work), usersSys));
-                QVERIFY(writeFile(work + "/mem/Mem0_RTA.txt", "kept\n"));
-                QVERIFY(writeFile(work + "/SAVED", "kept\n"));
+                QVERIFY(writeBytes(settingsFilePath(SettingsFile::Sys, work), usersSys));
+                QVERIFY(writeBytes(work + "/mem/Mem0_RTA.txt", "kept\n"));
+                QVERIFY(writeBytes(work + "/SAVED", "kept\n"));
                 for (const QString& f :
                      {settingsFilePath(SettingsFile::Sys, work), work + "/mem/Mem0_RTA.txt", work + "/SAVED"})
                     before[f] = stampOf(f);
@@ -132,7 +122,7 @@ class DriveRunScript : public QObject {
             env.insert("HOME", home);
             if (c.xdgSet) env.insert("XDG_DATA_HOME", c.xdgEmpty ? QString() : xdg);
             if (c.namedSet) env.insert("KMO8_PANEL_HOME", named);
-            QVERIFY(writeFile(repo + "/steps", {}));
+            QVERIFY(writeBytes(repo + "/steps", {}));
 
             PanelRun panel;
             panel.process().setProcessEnvironment(env);
@@ -149,20 +139,20 @@ class DriveRunScript : public QObject {
             QVERIFY2(!win.isEmpty(), qPrintable(QString("%1:\n%2").arg(c.name, log)));
             QVERIFY2(panel.process().state() == QProcess::Running, c.name);
 
-            QCOMPARE(readFile(repo + "/steps"), QByteArray("install-deps\nbuild\n"));
+            QCOMPARE(readBytes(repo + "/steps"), QByteArray("install-deps\nbuild\n"));
             QVERIFY2(!log.contains("cannot write"), qPrintable(QString("%1:\n%2").arg(c.name, log)));
             for (int i = 0; i < kSettingsFileCount; ++i) {
                 const SettingsFileTable& t = settingsFileTables()[i];
                 const QString path = settingsFilePath(t.id, work);
                 if (before.contains(path)) continue;
-                QVERIFY2(readFile(path) == settingsFileContent(t.startup, t.count),
+                QVERIFY2(readBytes(path) == settingsFileContent(t.startup, t.count),
                          qPrintable(QString("%1: %2").arg(c.name, path)));
             }
             QCOMPARE(QDir(work + "/Param").entryList(QDir::Files).size(), kSettingsFileCount);
             for (auto it = before.cbegin(); it != before.cend(); ++it)
                 QVERIFY2(stampOf(it.key()) == it.value(),
                          qPrintable(QString("%1: %2").arg(c.name, it.key())));
-            if (c.alreadyThere) QCOMPARE(readFile(settingsFilePath(SettingsFile::Sys, work)), usersSys);
+            if (c.alreadyThere) QCOMPARE(readBytes(settingsFilePath(SettingsFile::Sys, work)), usersSys);
 
             // Nothing anywhere else: not where the script was started, not in the other folders.
             QVERIFY2(isEmptyFolder(caller), c.name);

@@ -147,7 +147,7 @@ void ovkFormRt60::setActive(bool on) {
 }
 
 void ovkFormRt60::leaveScreen() {
-    saveOnLeaving();
+    idleSave();
     // Nothing is drawn that a SAVE would not write.
     for (ovkFrameRt60* g : {graphCh1, graphCh2}) {
         g->clearCurveData();
@@ -156,10 +156,6 @@ void ovkFormRt60::leaveScreen() {
 }
 
 void ovkFormRt60::idleSave() {
-    saveOnLeaving();
-}
-
-void ovkFormRt60::saveOnLeaving() {
     // The live view's values, also while a stored result hides it: the settings file keeps the
     // screen's own settings, never those of a result that happens to be shown.
     const Rt60Result live = fileRoad->liveValues();

@@ -39,8 +39,9 @@ class ovkFormRt60 : public ScreenWindow {
     // ---- roles ----
     void setActive(bool on) override;
     void leaveScreen() override;
-    // The leaving steps while the screen stays shown: what is drawn stays drawn, and stays what
-    // a SAVE writes.
+    // The leaving steps while the screen stays shown (the screen's keys and the generator Off
+    // saved, the Op key back to its idle picture): what is drawn stays drawn, and stays what a
+    // SAVE writes. Leaving takes these steps, then clears the curves.
     void idleSave() override;
     int goBack() override;
     unsigned char isChannelEnabled(int channel) override;
@@ -146,10 +147,6 @@ class ovkFormRt60 : public ScreenWindow {
 
   private:
     friend class Rt60Files;
-
-    // The leaving steps that both leaves take: the screen's keys and the generator Off saved,
-    // the Op key back to its idle picture.
-    void saveOnLeaving();
 
     // ---- axes, readouts and setup labels ----
     void updateTimeAxisLabels(int index);

@@ -58,10 +58,8 @@ bool isRt60ResultText(const QByteArray& text) {
 }
 
 Rt60WriteResult writeRt60ResultFile(const QString& path, const Rt60Result& result) {
-    if (!mayReplaceResult(path, kRt60ResultShape)) {
-        qDebug() << "RT60:" << path << "is no RT60 result: left as it is";
-        return Rt60WriteResult::Refused;
-    }
+    // The caller traces a refusal, as it does a failure.
+    if (!mayReplaceResult(path, kRt60ResultShape)) return Rt60WriteResult::Refused;
     if (!writeWholeFile(path, rt60ResultText(result), false)) return Rt60WriteResult::Failed;
     // The rename is on the disk only once the folder is.
     syncFolderOf(path);

@@ -2,7 +2,8 @@
 // The steps the spectrum screens' quick-memory and stored-result tests share: the main
 // window's handling of a file-list packet as a window sees it, the memory dialog opened the way
 // a user does (File, then the instrument's lists), a name picked and confirmed, and the Mem
-// key's colour. F is a screen's fixture (RtaFixture, FftFixture).
+// key's colour. F is a screen's fixture (RtaFixture, FftFixture). The RT60 file tests take the
+// packet steps and the name field from here as well.
 
 #include "link/packetbuffers.h"
 #include "memory/ovkframemem.h"

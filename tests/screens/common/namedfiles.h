@@ -7,11 +7,14 @@
 #include "screens/fft/fftresultfile.h"
 #include "screens/rt60/rt60resultfile.h"
 #include "screens/rta/rtaresultfile.h"
+#include "settings/filebytes.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace namedfiles {
@@ -30,11 +33,20 @@ inline bool place(const QString& path, const QString& what) {
     if (what == QLatin1String("nothing")) return !QFileInfo::exists(path);
     if (what == QLatin1String("folder")) return QDir().mkpath(path);
     const bool unreadable = what.startsWith(QLatin1String("unreadable "));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(textOf(unreadable ? what.mid(11) : what));
-    file.close();
-    return !unreadable || file.setPermissions(QFileDevice::WriteOwner);
+    if (!writeBytes(path, textOf(unreadable ? what.mid(11) : what))) return false;
+    return !unreadable || QFile::setPermissions(path, QFileDevice::WriteOwner);
+}
+
+// Each thing place() can put under the name a result of `own` kind ("RTA", "FFT", "RT60") is
+// saved to, with whether that save may replace it: only nothing or an older result of its kind.
+inline QList<QPair<QString, bool>> heldUnder(const QString& own) {
+    QList<QPair<QString, bool>> rows{{QStringLiteral("nothing"), true}};
+    for (const char* kind : {"RTA", "FFT", "RT60"})
+        rows.append({QLatin1String(kind), own == QLatin1String(kind)});
+    for (const char* other : {"text", "folder"})
+        rows.append({QLatin1String(other), false});
+    rows.append({QStringLiteral("unreadable ") + own, false});
+    return rows;
 }
 
 // What holding() gives for a path that still holds what place() put there.
@@ -50,9 +62,8 @@ inline QByteArray holding(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) return QByteArrayLiteral("<nothing>");
     if (info.isDir()) return QByteArrayLiteral("<folder>");
-    QFile file(path);
-    file.setPermissions(file.permissions() | QFileDevice::ReadOwner);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("<unreadable>");
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner);
+    return readBytes(path);
 }
 
 } // namespace namedfiles

@@ -395,18 +395,9 @@ class TstFftMemories : public QObject {
         QTest::addColumn<QString>("road"); // "save": the memory dialog; "memory": the Mem key
         QTest::addColumn<QString>("held");
         QTest::addColumn<bool>("replaced");
-        for (const char* road : {"save", "memory"}) {
-            auto row = [road](const char* held, bool replaced) {
-                QTest::addRow("%s over %s", road, held) << QString(road) << QString(held) << replaced;
-            };
-            row("nothing", true);
-            row("FFT", true);
-            row("RTA", false);
-            row("RT60", false);
-            row("text", false);
-            row("folder", false);
-            row("unreadable FFT", false);
-        }
+        for (const char* road : {"save", "memory"})
+            for (const auto& [held, replaced] : namedfiles::heldUnder(QStringLiteral("FFT")))
+                QTest::addRow("%s over %s", road, qPrintable(held)) << QString(road) << held << replaced;
     }
     void pcCopyNeverReplacesAForeignFile() {
         QFETCH(QString, road);

@@ -4,6 +4,7 @@
 
 #include "rt60windowfixture.h"
 
+#include "../common/memorydialogsteps.h"
 #include "../common/namedfiles.h"
 
 #include "memory/ovkframemem.h"
@@ -17,27 +18,8 @@
 
 namespace {
 
-void setFileNames(const QStringList& names) {
-    std::memset(fileNameList, 0, sizeof(fileNameList));
-    for (int i = 0; i < names.size(); ++i) {
-        const QByteArray b = names.at(i).toLatin1();
-        std::memcpy(fileNameList[i], b.constData(), size_t(qMin(int(b.size()), kFileNameSize)));
-    }
-}
-
-// The main window's handling of a file-list packet, as far as the window sees it.
-void listPacket(ovkFormRt60* w, int kind, const QStringList& names) {
-    setFileNames(names);
-    if (kind == 0) w->showSdFileList(int(names.size()));
-    if (kind == 1) w->showMemFileList(int(names.size()));
-    if (kind == 2) w->showKmo8FileList(int(names.size()));
-}
-
-QByteArray nameField(const char* name) {
-    QByteArray b(name);
-    b.append(QByteArray(12 - b.size(), '\0'));
-    return b;
-}
+using memsteps::listPacket;
+using memsteps::nameField;
 
 // File, then the instrument's lists: the dialog opens.
 ovkFrameMem* openDialog(Rt60Fixture& f, const QStringList& kmo8 = {}, const QStringList& sd = {}) {
@@ -321,13 +303,8 @@ class TstRt60Files : public QObject {
     void saveNeverReplacesAForeignFile_data() {
         QTest::addColumn<QString>("held");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("nothing") << "nothing" << true;
-        QTest::newRow("an older RT60 result") << "RT60" << true;
-        QTest::newRow("an FFT result") << "FFT" << false;
-        QTest::newRow("an RTA result") << "RTA" << false;
-        QTest::newRow("a text file") << "text" << false;
-        QTest::newRow("a folder") << "folder" << false;
-        QTest::newRow("an unreadable RT60 result") << "unreadable RT60" << false;
+        for (const auto& [held, replaced] : namedfiles::heldUnder(QStringLiteral("RT60")))
+            QTest::newRow(qPrintable(held)) << held << replaced;
     }
     void saveNeverReplacesAForeignFile() {
         QFETCH(QString, held);
