@@ -15,9 +15,11 @@
 #include "screens/rt60/ovkformrt60.h"
 #include "screens/rta/ovkformrta.h"
 #include "screens/thd/ovkformthd.h"
+#include "settings/atomicfile.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QGuiApplication>
@@ -570,7 +572,12 @@ void ovkFormMain::showEvent(QShowEvent*) {}
 QString ovkFormMain::saveScreenshot() {
     const QString path =
         QDir::currentPath() + QLatin1Char('/') + clock().toString(QLatin1String(kScreenshotPattern)) + ".png";
-    // What the user sees: an open dialog is in the picture too.
-    if (!grabAsSeen(this).save(path, "PNG")) qDebug("screenshot %s not written", qPrintable(path));
+    // What the user sees: an open dialog is in the picture too. Encoded in memory and written
+    // whole, so a full disk leaves no cut-short picture under the name.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !grabAsSeen(this).save(&buffer, "PNG") ||
+        !writeWholeFile(path, png))
+        qDebug("screenshot %s not written", qPrintable(path));
     return path;
 }

@@ -9,6 +9,7 @@
 #include "system/ovkframesystime.h"
 #include "widgets/sharedstyles.h"
 #include "screens/common/screenregions.h"
+#include "settings/filebytes.h"
 #include "fakeinstrument.h"
 
 #include <QDir>
@@ -664,6 +665,28 @@ class TstOvkFormMain : public QObject {
         // Twice in the same millisecond: the second picture replaces the first.
         QTest::keyClick(r.w.get(), Qt::Key_F1);
         QCOMPARE(QDir().entryList({"*.png"}).size(), 1);
+    }
+
+    // A disk that fills up half-way through the picture: nothing cut short is left under the
+    // picture's name (nor a temporary file beside it), and the program goes on; with room again,
+    // the next F1 writes one whole picture.
+    void f1OnAFullDiskLeavesNoCutShortPicture() {
+        Rig r;
+        r.w->setClock([] { return QDateTime(QDate(2024, 3, 9), QTime(21, 5, 3, 0)); });
+        const QString name = QStringLiteral("20240309210503000.png");
+        const QStringList before = folderEntries(QDir::currentPath());
+        {
+            FileSizeLimit limit(512);
+            QVERIFY(limit.active);
+            QTest::keyClick(r.w.get(), Qt::Key_F1);
+        }
+        QCOMPARE(folderEntries(QDir::currentPath()), before);
+        QVERIFY(r.bringUp());
+        QTest::keyClick(r.w.get(), Qt::Key_F1);
+        QCOMPARE(QImage(name).size(), QSize(480, 272));
+        QStringList after = folderEntries(QDir::currentPath());
+        QVERIFY(after.removeOne(name));
+        QCOMPARE(after, before);
     }
 
     // F1 saves what the user sees: the clock dialog open over the menu is in the picture, at its
