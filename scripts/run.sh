@@ -4,12 +4,19 @@
 # in its working directory and never creates Param/ itself, so the folder and Param/ are made
 # here when missing; files already there are left as they are, and the program's start-up then
 # writes whichever settings files are missing or incomplete.
-# The folder: $KMO8_PANEL_HOME, else $XDG_DATA_HOME/kmo8-panel, else ~/.local/share/kmo8-panel.
+# The folder: $KMO8_PANEL_HOME, else $XDG_DATA_HOME/kmo8-panel, else ~/.local/share/kmo8-panel;
+# a relative XDG_DATA_HOME is no data folder and counts as unset.
+# Every cd ignores CDPATH: an exported one would send it elsewhere and print where it went.
 set -euo pipefail
-repo=$(cd "$(dirname "$0")/.." && pwd)
+repo=$(CDPATH= cd -- "$(dirname -- "$0")/.." && pwd)
 bash "$repo/scripts/install-deps.sh"
 bash "$repo/scripts/build.sh"
-home=${KMO8_PANEL_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/kmo8-panel}
-mkdir -p "$home/Param"
-cd "$home"
+data=${XDG_DATA_HOME:-}
+case $data in
+  /*) ;;
+  *) data=$HOME/.local/share ;;
+esac
+home=${KMO8_PANEL_HOME:-$data/kmo8-panel}
+mkdir -p -- "$home/Param"
+CDPATH= cd -- "$home"
 exec "$repo/build/kmo8-panel" "$@"

@@ -1,7 +1,9 @@
 // The run command as a new user meets it: scripts/run.sh starts the program in a working folder
 // of its own (the data folder of the home, or the one the environment names), makes that folder
-// and its Param/ when they are missing, leaves what is already there alone, and the program's
-// start-up then writes the twelve settings files there without a "cannot write" line.
+// and its Param/ when they are missing, leaves what is already there alone, hands the program
+// its arguments as they were given, and the program's start-up then writes the twelve settings
+// files there without a "cannot write" line. A relative XDG_DATA_HOME is no data folder, and an
+// exported CDPATH leads none of the script's folder changes astray.
 //
 // The script runs byte for byte from a copy of the repository's layout: its install and build
 // steps are stand-ins that only note that they ran, and build/kmo8-panel is the program under
@@ -45,124 +47,196 @@ bool noWindowLeft() {
         10000);
 }
 
-bool isEmptyFolder(const QString& path) {
-    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty();
+QStringList entriesOf(const QString& path) {
+    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
+
+bool isEmptyFolder(const QString& path) {
+    return entriesOf(path).isEmpty();
+}
+
+// The arguments of a running process after its program name, as the kernel holds them.
+QStringList argumentsOf(qint64 pid) {
+    QStringList args =
+        QString::fromLocal8Bit(readBytes(QStringLiteral("/proc/%1/cmdline").arg(pid))).split(QChar(0));
+    if (!args.isEmpty() && args.last().isEmpty()) args.removeLast();
+    if (!args.isEmpty()) args.removeFirst();
+    return args;
+}
+
+enum Folder { Default, FromXdg, Named };
+enum Xdg { XdgUnset, XdgEmpty, XdgAbsolute, XdgRelative };
+enum Name { NoName, NameAbsolute, NameRelative }; // KMO8_PANEL_HOME
+enum Start {
+    ByPath,             // the script by its full path, from a folder of the user's
+    FromRepoWithCdpath, // "bash scripts/run.sh" in the repository, CDPATH exported
+};
 
 } // namespace
 
 class DriveRunScript : public QObject {
     Q_OBJECT
 
+    QTemporaryDir repoDir;
+    QString repo;
+    QString script;
+
   private slots:
-    void startsInItsOwnFolder() {
+    // The repository as the script sees it.
+    void initTestCase() {
         const QString program = qEnvironmentVariable("KMO8_PANEL");
         QVERIFY(QFileInfo(program).isExecutable());
-
-        // The repository as the script sees it.
-        QTemporaryDir repoDir;
         QVERIFY(repoDir.isValid());
-        const QString repo = repoDir.path();
+        repo = repoDir.path();
         QVERIFY(QDir(repo).mkpath("scripts") && QDir(repo).mkpath("build"));
-        const QString script = repo + "/scripts/run.sh";
+        script = repo + "/scripts/run.sh";
         QVERIFY(writeBytes(script, readBytes(QStringLiteral(KMO8_SOURCE_DIR "/scripts/run.sh"))));
         QVERIFY(QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner | QFile::ExeUser));
         QVERIFY(readBytes(script).startsWith("#!"));
         QVERIFY(writeBytes(repo + "/scripts/install-deps.sh", standInStep("install-deps")));
         QVERIFY(writeBytes(repo + "/scripts/build.sh", standInStep("build")));
         QVERIFY(QFile::link(program, repo + "/build/kmo8-panel"));
-        qputenv("KMO8_PANEL", script.toLocal8Bit()); // what PanelRun starts
+    }
+
+    void startsInItsOwnFolder_data() {
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<int>("xdg");
+        QTest::addColumn<int>("named");
+        QTest::addColumn<bool>("alreadyThere"); // the folder holds the user's files before the start
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QStringList>("args");
+
+        QTest::newRow("fresh home") << int(Default) << int(XdgUnset) << int(NoName) << false << int(ByPath)
+                                    << QStringList();
+        QTest::newRow("empty XDG_DATA_HOME")
+            << int(Default) << int(XdgEmpty) << int(NoName) << false << int(ByPath) << QStringList();
+        QTest::newRow("relative XDG_DATA_HOME")
+            << int(Default) << int(XdgRelative) << int(NoName) << false << int(ByPath) << QStringList();
+        QTest::newRow("XDG_DATA_HOME")
+            << int(FromXdg) << int(XdgAbsolute) << int(NoName) << false << int(ByPath) << QStringList();
+        QTest::newRow("named folder before XDG_DATA_HOME")
+            << int(Named) << int(XdgAbsolute) << int(NameAbsolute) << false << int(ByPath) << QStringList();
+        QTest::newRow("named folder already in use")
+            << int(Named) << int(XdgUnset) << int(NameAbsolute) << true << int(ByPath) << QStringList();
+        QTest::newRow("README command with CDPATH exported")
+            << int(Named) << int(XdgUnset) << int(NameRelative) << false << int(FromRepoWithCdpath)
+            << QStringList();
+        QTest::newRow("an argument with a space")
+            << int(Default) << int(XdgUnset) << int(NoName) << false << int(ByPath)
+            << QStringList{QStringLiteral("-name"), QStringLiteral("my panel run")};
+    }
+
+    void startsInItsOwnFolder() {
+        QFETCH(int, folder);
+        QFETCH(int, xdg);
+        QFETCH(int, named);
+        QFETCH(bool, alreadyThere);
+        QFETCH(int, start);
+        QFETCH(QStringList, args);
 
         // A settings file the user already has: complete, with values and a comment of their own.
         const QByteArray usersSys = "; mine\n[Sys]\nAutoPower=1\nBacklight=2\nBrightness=60\n";
 
-        enum Folder { Default, FromXdg, Named };
-        const struct {
-            const char* name;
-            Folder folder;
-            bool xdgSet;       // XDG_DATA_HOME set ...
-            bool xdgEmpty;     // ... but empty
-            bool namedSet;     // KMO8_PANEL_HOME set
-            bool alreadyThere; // the folder holds the user's files before the start
-        } cases[] = {
-            {"fresh home", Default, false, false, false, false},
-            {"empty XDG_DATA_HOME", Default, true, true, false, false},
-            {"XDG_DATA_HOME", FromXdg, true, false, false, false},
-            {"named folder before XDG_DATA_HOME", Named, true, false, true, false},
-            {"named folder already in use", Named, false, false, true, true},
-        };
-        for (const auto& c : cases) {
-            QTemporaryDir top;
-            QVERIFY(top.isValid());
-            // Spaces in every path: the script must quote what it is given.
-            const QString home = top.path() + "/a home";
-            const QString xdg = top.path() + "/x data";
-            const QString named = top.path() + "/my panel";
-            const QString caller = top.path() + "/started from";
-            for (const QString& d : {home, xdg, caller})
-                QVERIFY(QDir().mkpath(d));
-            const QString defaultWork = home + "/.local/share/kmo8-panel";
-            const QString xdgWork = xdg + "/kmo8-panel";
-            const QString work = c.folder == Default ? defaultWork : c.folder == FromXdg ? xdgWork : named;
+        QTemporaryDir top;
+        QVERIFY(top.isValid());
+        // Spaces in every path: the script must quote what it is given.
+        const QString home = top.path() + "/a home";
+        const QString xdgDir = top.path() + "/x data";
+        const QString caller = start == ByPath ? top.path() + "/started from" : repo;
+        // Where CDPATH would lead a folder change: folders named as the script's own.
+        const QString decoy = top.path() + "/decoy";
+        for (const QString& d : {home, xdgDir, caller, decoy + "/scripts", decoy + "/my panel"})
+            QVERIFY(QDir().mkpath(d));
+        const QString defaultWork = home + "/.local/share/kmo8-panel";
+        const QString xdgWork = xdgDir + "/kmo8-panel";
+        // A relative name is taken where the script starts.
+        const QString namedWork = named == NameAbsolute   ? top.path() + "/my panel"
+                                  : named == NameRelative ? caller + "/my panel"
+                                                          : QString();
+        const QString work = folder == Default ? defaultWork : folder == FromXdg ? xdgWork : namedWork;
+        QVERIFY(writeBytes(repo + "/steps", {}));
+        const QStringList repoBefore = entriesOf(repo);
 
-            QHash<QString, FileStamp> before; // the user's files
-            if (c.alreadyThere) {
-                QVERIFY(QDir().mkpath(work + "/Param") && QDir().mkpath(work + "/mem"));
-                QVERIFY(writeBytes(settingsFilePath(SettingsFile::Sys, work), usersSys));
-                QVERIFY(writeBytes(work + "/mem/Mem0_RTA.txt", "kept\n"));
-                QVERIFY(writeBytes(work + "/SAVED", "kept\n"));
-                for (const QString& f :
-                     {settingsFilePath(SettingsFile::Sys, work), work + "/mem/Mem0_RTA.txt", work + "/SAVED"})
-                    before[f] = stampOf(f);
-            }
-
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            for (const char* v : {"XDG_DATA_HOME", "KMO8_PANEL_HOME"})
-                env.remove(v);
-            env.insert("HOME", home);
-            if (c.xdgSet) env.insert("XDG_DATA_HOME", c.xdgEmpty ? QString() : xdg);
-            if (c.namedSet) env.insert("KMO8_PANEL_HOME", named);
-            QVERIFY(writeBytes(repo + "/steps", {}));
-
-            PanelRun panel;
-            panel.process().setProcessEnvironment(env);
-            QVERIFY2(panel.start(caller), c.name);
-            // The settings completion runs before the main window is shown.
-            QString win;
-            (void)QTest::qWaitFor(
-                [&] {
-                    win = PanelRun::findWindow(kTitle, 200);
-                    return !win.isEmpty() || panel.process().state() != QProcess::Running;
-                },
-                30000);
-            const QString log = panel.log();
-            QVERIFY2(!win.isEmpty(), qPrintable(QString("%1:\n%2").arg(c.name, log)));
-            QVERIFY2(panel.process().state() == QProcess::Running, c.name);
-
-            QCOMPARE(readBytes(repo + "/steps"), QByteArray("install-deps\nbuild\n"));
-            QVERIFY2(!log.contains("cannot write"), qPrintable(QString("%1:\n%2").arg(c.name, log)));
-            for (int i = 0; i < kSettingsFileCount; ++i) {
-                const SettingsFileTable& t = settingsFileTables()[i];
-                const QString path = settingsFilePath(t.id, work);
-                if (before.contains(path)) continue;
-                QVERIFY2(readBytes(path) == settingsFileContent(t.startup, t.count),
-                         qPrintable(QString("%1: %2").arg(c.name, path)));
-            }
-            QCOMPARE(QDir(work + "/Param").entryList(QDir::Files).size(), kSettingsFileCount);
-            for (auto it = before.cbegin(); it != before.cend(); ++it)
-                QVERIFY2(stampOf(it.key()) == it.value(),
-                         qPrintable(QString("%1: %2").arg(c.name, it.key())));
-            if (c.alreadyThere) QCOMPARE(readBytes(settingsFilePath(SettingsFile::Sys, work)), usersSys);
-
-            // Nothing anywhere else: not where the script was started, not in the other folders.
-            QVERIFY2(isEmptyFolder(caller), c.name);
-            if (work != defaultWork) QVERIFY2(isEmptyFolder(home), c.name);
-            if (work != xdgWork) QVERIFY2(isEmptyFolder(xdg), c.name);
-            if (work != named) QVERIFY2(!QFileInfo::exists(named), c.name);
-
-            panel.kill();
-            QVERIFY2(noWindowLeft(), c.name);
+        QHash<QString, FileStamp> before; // the user's files
+        if (alreadyThere) {
+            QVERIFY(QDir().mkpath(work + "/Param") && QDir().mkpath(work + "/mem"));
+            QVERIFY(writeBytes(settingsFilePath(SettingsFile::Sys, work), usersSys));
+            QVERIFY(writeBytes(work + "/mem/Mem0_RTA.txt", "kept\n"));
+            QVERIFY(writeBytes(work + "/SAVED", "kept\n"));
+            for (const QString& f :
+                 {settingsFilePath(SettingsFile::Sys, work), work + "/mem/Mem0_RTA.txt", work + "/SAVED"})
+                before[f] = stampOf(f);
         }
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"XDG_DATA_HOME", "KMO8_PANEL_HOME", "CDPATH"})
+            env.remove(v);
+        env.insert("HOME", home);
+        if (xdg == XdgEmpty) env.insert("XDG_DATA_HOME", QString());
+        if (xdg == XdgAbsolute) env.insert("XDG_DATA_HOME", xdgDir);
+        // Relative to where it starts, and there: a relative path is still no data folder.
+        if (xdg == XdgRelative) {
+            env.insert("XDG_DATA_HOME", QStringLiteral("x data"));
+            QVERIFY(QDir().mkpath(caller + "/x data"));
+        }
+        if (named == NameAbsolute) env.insert("KMO8_PANEL_HOME", namedWork);
+        if (named == NameRelative) env.insert("KMO8_PANEL_HOME", QStringLiteral("my panel"));
+        if (start == FromRepoWithCdpath) env.insert("CDPATH", decoy);
+
+        PanelRun panel;
+        panel.process().setProcessEnvironment(env);
+        if (start == ByPath)
+            QVERIFY(panel.start(caller, script, args));
+        else
+            QVERIFY(panel.start(caller, QStringLiteral("bash"), QStringList{"scripts/run.sh"} + args));
+        // The settings completion runs before the main window is shown.
+        QString win;
+        (void)QTest::qWaitFor(
+            [&] {
+                win = PanelRun::findWindow(kTitle, 200);
+                return !win.isEmpty() || panel.process().state() != QProcess::Running;
+            },
+            30000);
+        const QString log = panel.log();
+        QVERIFY2(!win.isEmpty(), qPrintable(log));
+        QVERIFY(panel.process().state() == QProcess::Running);
+
+        QCOMPARE(readBytes(repo + "/steps"), QByteArray("install-deps\nbuild\n"));
+        QVERIFY2(!log.contains("cannot write"), qPrintable(log));
+        // The script hands its arguments on whole: the program runs in its place with them.
+        QCOMPARE(argumentsOf(panel.process().processId()), args);
+        for (int i = 0; i < kSettingsFileCount; ++i) {
+            const SettingsFileTable& t = settingsFileTables()[i];
+            const QString path = settingsFilePath(t.id, work);
+            if (before.contains(path)) continue;
+            QVERIFY2(readBytes(path) == settingsFileContent(t.startup, t.count), qPrintable(path));
+        }
+        QCOMPARE(QDir(work + "/Param").entryList(QDir::Files).size(), kSettingsFileCount);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(stampOf(it.key()) == it.value(), qPrintable(it.key()));
+        if (alreadyThere) QCOMPARE(readBytes(settingsFilePath(SettingsFile::Sys, work)), usersSys);
+
+        // Nothing anywhere else: not where the script was started, not in the other folders.
+        QStringList callerEntries = entriesOf(caller);
+        if (xdg == XdgRelative) QVERIFY(callerEntries.removeOne(QStringLiteral("x data")));
+        if (start == ByPath) {
+            if (!work.startsWith(caller + "/")) QCOMPARE(callerEntries, QStringList());
+        } else {
+            QStringList expected = repoBefore;
+            if (work.startsWith(caller + "/")) expected << QFileInfo(work).fileName();
+            expected.sort();
+            callerEntries.sort();
+            QCOMPARE(callerEntries, expected);
+        }
+        if (xdg == XdgRelative) QVERIFY(isEmptyFolder(caller + "/x data"));
+        QVERIFY(isEmptyFolder(decoy + "/scripts") && isEmptyFolder(decoy + "/my panel"));
+        if (work != defaultWork) QVERIFY(isEmptyFolder(home));
+        if (work != xdgWork) QVERIFY(isEmptyFolder(xdgDir));
+        if (work != namedWork && !namedWork.isEmpty()) QVERIFY(!QFileInfo::exists(namedWork));
+
+        panel.kill();
+        QVERIFY(noWindowLeft());
+        if (start != ByPath && work.startsWith(repo + "/")) QVERIFY(QDir(work).removeRecursively());
     }
 };
 

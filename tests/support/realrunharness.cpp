@@ -36,16 +36,20 @@ static bool insideTestNamespace()
 
 bool PanelRun::start(const QString& d)
 {
+    return start(d, qEnvironmentVariable("KMO8_PANEL"), {});
+}
+
+bool PanelRun::start(const QString& d, const QString& program, const QStringList& args)
+{
     if (!insideTestNamespace()) {
         qWarning("refusing to start the program outside the test's network namespace");
         return false;
     }
     dir = d.isEmpty() ? tempDir.path() : d;
-    const QString program = qEnvironmentVariable("KMO8_PANEL");
     if (program.isEmpty())
         return false;
     proc.setWorkingDirectory(dir);
-    proc.start(program, {});
+    proc.start(program, args);
     return proc.waitForStarted(20000);
 }
 

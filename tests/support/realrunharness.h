@@ -16,6 +16,8 @@ public:
 
     // Starts the program (path from $KMO8_PANEL) in `dir` (default: a fresh temporary folder).
     bool start(const QString& dir = {});
+    // Starts `program` with `args` in `dir` (empty: a fresh temporary folder).
+    bool start(const QString& dir, const QString& program, const QStringList& args);
     // Waits (bounded) for a top-level window whose title contains `title`; its X id or "".
     static QString findWindow(const QString& title, int timeoutMs = 10000);
     // Starts the program, finds its window and brings the link up the way the instrument does:
