@@ -100,39 +100,38 @@ class TstFftWindowSetup : public QObject {
         QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(2, 6, le32({1, 2, 0, 1, 0, 0, 0, 0}))}));
     }
 
-    // Changing the input source rebuilds the Unit list; Mic in leaves dB SPL alone.
-    void micInSendsDbSpl() {
-        FftOpenerState s;
-        s.settings[FftInputSource] = 1;
-        s.settings[FftUnit] = 2;
-        FftFixture f(s);
-        f.ui().pushButtonSet->click();
-        ovkFormFftSetup* d = f.w->setupDialogView();
-        d->comboBoxInputSource->setCurrentIndex(0);
-        emit d->comboBoxInputSource->activated(0);
-        QCOMPARE(itemsOf(d->comboBoxUnit), QStringList{"dB SPL"});
-        QTest::mouseClick(d->pushButtonOk, Qt::LeftButton);
-        f.tick();
-        QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(2, 6, le32({0, 0, 0, 1, 0, 0, 0, 0}))}));
-        QCOMPARE(f.ui().pushButtonCh1YUnit->text(), QStringLiteral("dBS"));
+    // Mic in offers dB SPL alone, whether the user picks it in the dialog (the Unit list is
+    // rebuilt) or the dialog opens on it whatever Unit the window held (settings and result
+    // files check each value on its own, so Mic in with Volt can reach the window): Ok sends
+    // Unit 0.
+    void micInSendsDbSpl_data() {
+        QTest::addColumn<int>("source"); // the window's input source and unit
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<bool>("pickMicIn");
+        QTest::newRow("Mic in picked in the dialog") << 1 << 2 << true;
+        QTest::newRow("opens on Mic in with Volt") << 0 << 3 << false;
     }
-
-    // Mic in offers dB SPL alone: the dialog opens on it whatever Unit the window held, and Ok
-    // sends Unit 0 (settings and result files check each value on its own, so Mic in with Volt
-    // can reach the window).
-    void micInOpensOnDbSplWhateverTheWindowsUnit() {
+    void micInSendsDbSpl() {
+        QFETCH(int, source);
+        QFETCH(int, unit);
+        QFETCH(bool, pickMicIn);
         FftOpenerState s;
-        s.settings[FftInputSource] = 0;
-        s.settings[FftUnit] = 3;
+        s.settings[FftInputSource] = source;
+        s.settings[FftUnit] = unit;
         FftFixture f(s);
         f.ui().pushButtonSet->click();
         ovkFormFftSetup* d = f.w->setupDialogView();
+        if (pickMicIn) {
+            d->comboBoxInputSource->setCurrentIndex(0);
+            emit d->comboBoxInputSource->activated(0);
+        }
         QCOMPARE(itemsOf(d->comboBoxUnit), QStringList{"dB SPL"});
         QCOMPARE(d->comboBoxUnit->currentIndex(), 0);
         QTest::mouseClick(d->pushButtonOk, Qt::LeftButton);
         f.tick();
         QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(2, 6, le32({0, 0, 0, 1, 0, 0, 0, 0}))}));
         QCOMPARE(f.w->setupValues()[FftUnit], 0);
+        QCOMPARE(f.ui().pushButtonCh1YUnit->text(), QStringLiteral("dBS"));
     }
 
     // A list without a selection keeps the window's value: every value sent is in range.

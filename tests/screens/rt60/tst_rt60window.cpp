@@ -596,7 +596,16 @@ class TstRt60Window : public QObject {
 
     // ---- leaving ----------------------------------------------------------------------------
 
-    void leavingStoresTheScreenKeys() {
+    // Leaving and the idle save take the same steps: the screen's keys and the generator's Off
+    // are stored. Leaving then clears the curves; the idle save keeps the screen shown, so the
+    // finished curves stay drawn and stay the data a SAVE writes.
+    void leavingAndIdleSaveStoreTheScreenKeys_data() {
+        QTest::addColumn<bool>("leave"); // Return, else the idle save
+        QTest::newRow("Return") << true;
+        QTest::newRow("idle save") << false;
+    }
+    void leavingAndIdleSaveStoreTheScreenKeys() {
+        QFETCH(bool, leave);
         Rt60OpenerState s;
         s.setup[0] = 1;
         s.setup[1] = 1;
@@ -604,50 +613,39 @@ class TstRt60Window : public QObject {
         s.timeScale = 7;
         s.sg[1] = 0; // the generator is on
         Rt60Fixture f(s);
-        f.curve(1, {20}, 1, 6);
+        f.curve(0, {-10, -40}, 0, 0);
+        f.curve(1, {-20, -50}, 0, 0);
         f.w->toggleCh1();
-        QCOMPARE(f.pressReturn(), -1);
+        f.tick();
+        const int drawn = f.graph(2)->drawnLines();
+        QVERIFY(drawn > 0);
+
+        if (leave)
+            QCOMPARE(f.pressReturn(), -1);
+        else
+            f.w->idleSave();
         const QByteArray file = readBytes(QStringLiteral("Param/Rt60_Setup.ini"));
         QVERIFY2(file.contains("[Rt60]\nTimeScale=7\nMicRange=0\nLineRange=6\nCh1Enable=0\nCh2Enable=1\n"),
                  file.constData());
         QVERIFY(file.contains("Status=1\n"));
         QCOMPARE(f.w->sgStatus(), 1);
-        QCOMPARE(f.graph(2)->drawnLines(), 0);
-        double levels[320];
-        f.graph(2)->getCurveLevels(levels);
-        QCOMPARE(levels[0], -256.0);
-        QVERIFY(f.probe.take().isEmpty()); // the main window sends (0, 1)
-        const WindowCallbackData* notice = Notices::lastOfKind(0);
-        QVERIFY(notice && notice->sgStatus == 1 && notice->runState == 0);
-    }
+        QVERIFY(f.probe.take().isEmpty()); // on Return the main window sends (0, 1)
 
-    // The idle save takes the leaving steps while the screen stays shown: the finished curve
-    // stays drawn and stays the data a SAVE writes.
-    void idleSaveKeepsTheCurveShown() {
-        Rt60OpenerState s;
-        s.timeScale = 5;
-        s.sg[1] = 0; // the generator is on
-        Rt60Fixture f(s);
-        f.curve(0, {-10, -40}, 0, 0);
-        f.curve(1, {-20, -50}, 0, 0);
         f.tick();
-        const int drawn1 = f.graph(1)->drawnLines();
-        const int drawn2 = f.graph(2)->drawnLines();
-        QVERIFY(drawn1 > 0 && drawn2 > 0);
-        f.w->idleSave();
-        const QByteArray file = readBytes(QStringLiteral("Param/Rt60_Setup.ini"));
-        QVERIFY2(file.contains("[Rt60]\nTimeScale=5\n"), file.constData());
-        QVERIFY(file.contains("Status=1\n"));
-        QCOMPARE(f.w->sgStatus(), 1);
-        f.tick();
-        QCOMPARE(f.graph(1)->drawnLines(), drawn1);
-        QCOMPARE(f.graph(2)->drawnLines(), drawn2);
-        double levels[320];
-        f.graph(1)->getCurveLevels(levels);
-        QCOMPARE(levels[0], -10.0);
-        f.graph(2)->getCurveLevels(levels);
-        QCOMPARE(levels[1], -50.0);
-        QVERIFY(f.probe.take().isEmpty());
+        double levels1[320], levels2[320];
+        f.graph(1)->getCurveLevels(levels1);
+        f.graph(2)->getCurveLevels(levels2);
+        if (leave) {
+            QCOMPARE(f.graph(2)->drawnLines(), 0);
+            QCOMPARE(levels1[0], -256.0);
+            QCOMPARE(levels2[0], -256.0);
+            const WindowCallbackData* notice = Notices::lastOfKind(0);
+            QVERIFY(notice && notice->sgStatus == 1 && notice->runState == 0);
+        } else {
+            QCOMPARE(f.graph(2)->drawnLines(), drawn);
+            QCOMPARE(levels1[0], -10.0);
+            QCOMPARE(levels2[1], -50.0);
+        }
     }
 };
 
