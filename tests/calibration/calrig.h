@@ -9,11 +9,11 @@
 #include "calibration/ovkformcalfactory.h"
 #include "calibration/ovkframecalsave.h"
 #include "fakeinstrument.h"
+#include "settings/filebytes.h"
 #include "settings/settingsdefaults.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,10 +48,7 @@ struct CalRig {
         return qobject_cast<ovkFormCalFactory*>(w->windowAt(WindowCalFactory));
     }
 
-    static QByteArray bytes(SettingsFile file) {
-        QFile f(settingsFilePath(file));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray bytes(SettingsFile file) { return readBytes(settingsFilePath(file)); }
     // Replaces the line "key=..." of a file on disk (a value stored by an earlier run).
     static void setLine(SettingsFile file, const QByteArray& key, const QByteArray& value) {
         QByteArray content = bytes(file);
@@ -59,9 +56,7 @@ struct CalRig {
         QVERIFY(at > 0);
         const int end = int(content.indexOf('\n', at));
         content.replace(at, end - at, key + "=" + value);
-        QFile f(settingsFilePath(file));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(content);
+        QVERIFY(writeBytes(settingsFilePath(file), content));
     }
     // A file's bytes with one line replaced, for comparing what was written.
     static QByteArray withLine(QByteArray content, const QByteArray& key, const QByteArray& value) {

@@ -17,6 +17,7 @@
 #include "calibration/ovkformcalfactory.h"
 #include "calibration/ovkframecalsave.h"
 #include "settings/inifile.h"
+#include "settings/filebytes.h"
 #include "settings/settingsdefaults.h"
 
 #include <QApplication>
@@ -52,8 +53,7 @@ bool clickTimes(const QWidget* w, int times) {
 }
 
 QByteArray fileBytes(SettingsFile file) {
-    QFile f(settingsFilePath(file));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return readBytes(settingsFilePath(file));
 }
 
 // The lines of one section that differ between two versions of a file, as they are after.
