@@ -5,7 +5,7 @@
 # the run passes only when every test passes and that folder stays empty. Not part of CI.
 # Usage: scripts/sanitize.sh [ctest arguments, e.g. -R rta]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+CDPATH= cd -- "$(dirname -- "$0")/.."
 bash scripts/install-deps.sh
 out="$PWD/build-sanitize"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
