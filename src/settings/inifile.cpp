@@ -1,6 +1,7 @@
 #include "settings/inifile.h"
 
 #include "settings/atomicfile.h"
+#include "settings/regularfile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -109,6 +110,10 @@ IniFile::IniFile(const char* filePath) {
 
 bool IniFile::load() {
     QFile file(fileName(path));
+    if (!isRegularFile(file.fileName())) {
+        qDebug() << "IniFile: not a regular file, not read:" << file.fileName();
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "IniFile: cannot read" << file.fileName() << file.errorString();
         return false;

@@ -49,6 +49,9 @@ class IniFile {
     int setDouble(const char* section, const char* key, double value, int decimals = 2);
 
     const QByteArray& filePath() const { return path; }
+    // Something stands at the path but its content could not be read (no permission, not a
+    // regular file): the store holds nothing of it and will not save over it.
+    bool isUnreadable() const { return !path.isEmpty() && !contentFromFile; }
     int sectionCount() const { return int(sections.size()); }
     int entryCount() const { return int(entries.size()); }
 

@@ -361,6 +361,12 @@ CompletionResult completeSettingsFile(SettingsFile file, const QString& baseDir)
     bool missing = false;
     {
         const IniFile store(encoded.constData());
+        if (store.isUnreadable()) {
+            // Every key would look missing and the user's values would go; the windows run
+            // on their defaults in memory instead.
+            qDebug() << "settings: cannot read" << path << "- left as it is";
+            return CompletionResult::Unreadable;
+        }
         for (WorkingEntry& entry : working) {
             char text[kIniTextSize];
             if (store.getValue(entry.section, entry.key, text) == 1)

@@ -42,12 +42,14 @@ enum class CompletionResult {
     Complete,   // every key was there; the file was not touched
     Rewritten,  // written anew from the defaults and the values it held
     NotWritten, // keys were missing but the file could not be written
+    Unreadable, // something stands under the name that could not be read: left as it is
 };
 
 // Makes one file hold every key of its table, keeping the values it already has.
 CompletionResult completeSettingsFile(SettingsFile file, const QString& baseDir = QString());
 // Runs the completion over all twelve files in order. Returns the relative paths that
-// lacked keys but could not be written (no Param folder, a read-only file).
+// lacked keys but could not be written (no Param folder, a read-only file); a file that could
+// not be read is not among them, as nobody knows what it lacks.
 QStringList completeSettingsFiles(const QString& baseDir = QString());
 
 // Writes one file anew from its factory-reset defaults; false when it could not be written

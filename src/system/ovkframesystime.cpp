@@ -1,5 +1,6 @@
 #include "system/ovkframesystime.h"
 
+#include "settings/regularfile.h"
 #include "widgets/sharedstyles.h"
 
 #include <QFile>
@@ -46,7 +47,7 @@ ovkFrameSysTime::ovkFrameSysTime(QWidget* parent, Qt::WindowFlags, const char*)
 void ovkFrameSysTime::readDateFile() {
     // A starting guess only: the instrument's report replaces it before the dialog is shown.
     QFile file(QString::fromLatin1(kDateFile));
-    if (!file.open(QIODevice::ReadOnly)) return;
+    if (!isRegularFile(file.fileName()) || !file.open(QIODevice::ReadOnly)) return;
     QByteArray line = file.readLine(kDateLineMax);
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);

@@ -12,7 +12,7 @@ class ovkFrameSysTime : public SystemDialog, public Ui_FrameSysTime {
     Q_OBJECT
   public:
     // The flags are replaced by the frameless dialog's; the clock keeps no settings file, so
-    // the path is not used. Reads "date.tmp" of the working folder when it exists.
+    // the path is not used. Reads "date.tmp" of the working folder when it is a regular file.
     ovkFrameSysTime(QWidget* parent = nullptr, Qt::WindowFlags flags = {},
                     const char* settingsPath = nullptr);
 

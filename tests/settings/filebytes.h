@@ -1,5 +1,7 @@
 #pragma once
-// Reading and writing whole files byte for byte in the settings tests.
+// Reading and writing whole files byte for byte in the file tests, and what makes reading or
+// writing fail on purpose: size, memory and time limits, an ordinary user's rights, and things
+// under a file's name that are no files.
 
 #include <QByteArray>
 #include <QDir>
@@ -23,8 +25,17 @@ inline QStringList folderEntries(const QString& path) {
 }
 
 #ifdef Q_OS_UNIX
+#include <QtGlobal>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <fcntl.h>
+#include <mutex>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 // While alive, writes that would make a file larger than `bytes` fail (even for root),
 // which is how the tests make a save fail half-way.
@@ -49,5 +60,159 @@ class FileSizeLimit {
   private:
     struct rlimit old {};
     void (*oldHandler)(int) = nullptr;
+};
+
+// While alive, the process may take at most `bytes` more address space than it has now: a read
+// that keeps growing its buffer fails instead of exhausting the machine.
+class MemoryLimit {
+  public:
+    explicit MemoryLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_AS, &old);
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly)) return;
+        bool ok = false;
+        const rlim_t pages = statm.readLine().split(' ').value(0).toULongLong(&ok);
+        if (!ok) return;
+        struct rlimit small = old;
+        small.rlim_cur = pages * rlim_t(sysconf(_SC_PAGESIZE)) + bytes;
+        active = (old.rlim_max == RLIM_INFINITY || small.rlim_cur <= old.rlim_max) &&
+                 setrlimit(RLIMIT_AS, &small) == 0;
+    }
+    ~MemoryLimit() { setrlimit(RLIMIT_AS, &old); }
+    MemoryLimit(const MemoryLimit&) = delete;
+    MemoryLimit& operator=(const MemoryLimit&) = delete;
+
+    bool active = false;
+
+  private:
+    struct rlimit old {};
+};
+
+// While alive, a call that has not come back within `ms` ends the test program with a message:
+// a read that blocks or never ends fails the test rather than hanging it.
+class TimeLimit {
+  public:
+    TimeLimit(int ms, const char* what)
+        : watch([this, ms, what] {
+              std::unique_lock<std::mutex> lock(mutex);
+              if (!ended.wait_for(lock, std::chrono::milliseconds(ms), [this] { return over; }))
+                  qFatal("still busy after %d ms: %s", ms, what);
+          }) {}
+    ~TimeLimit() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            over = true;
+        }
+        ended.notify_all();
+        watch.join();
+    }
+    TimeLimit(const TimeLimit&) = delete;
+    TimeLimit& operator=(const TimeLimit&) = delete;
+
+  private:
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool over = false;
+    std::thread watch;
+};
+
+// While alive, files are opened with an ordinary user's rights: root takes user and group 65534,
+// anyone else stays who they are. Root reads past permission bits; this reader does not, so a
+// file without read permission for its owner really cannot be read. The folders on the way
+// must let others in (openFolder).
+class OrdinaryUser {
+  public:
+    OrdinaryUser() {
+        if (geteuid() != 0) {
+            active = true;
+            return;
+        }
+        if (setegid(kNobody) != 0) return;
+        wasRoot = true;
+        active = seteuid(kNobody) == 0;
+    }
+    ~OrdinaryUser() {
+        if (!wasRoot) return;
+        if (seteuid(0) != 0 || setegid(0) != 0) qFatal("cannot become root again");
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+    // Anyone may list, enter and write the folder.
+    static bool openFolder(const QString& path) {
+        return ::chmod(QFile::encodeName(path).constData(), 0777) == 0;
+    }
+
+    bool active = false;
+
+  private:
+    static constexpr uid_t kNobody = 65534;
+    bool wasRoot = false;
+};
+
+// Something that is no regular file under a name the program reads: "folder", "pipe" (a FIFO)
+// or "endless" (a link to /dev/zero). Opening a FIFO for reading waits for a writer; while this
+// lives a writer stands by that lets any such reader through with `bait`, so a reader shows up
+// in opened() and in what it read, and the test goes on.
+class NotAFile {
+  public:
+    NotAFile(const QString& where, const QString& what, const QByteArray& bait = QByteArray())
+        : path(QFile::encodeName(where)), kind(what), bytes(bait) {
+        if (kind == QLatin1String("folder"))
+            made = QDir().mkdir(where);
+        else if (kind == QLatin1String("endless"))
+            made = ::symlink("/dev/zero", path.constData()) == 0;
+        else if (kind == QLatin1String("pipe") && ::mkfifo(path.constData(), 0666) == 0 &&
+                 ::chmod(path.constData(), 0666) == 0) { // past the umask: an OrdinaryUser's writer too
+            made = true;
+            writer = std::thread([this] { feedReaders(); });
+        }
+    }
+    ~NotAFile() {
+        stop = true;
+        if (writer.joinable()) writer.join();
+    }
+    NotAFile(const NotAFile&) = delete;
+    NotAFile& operator=(const NotAFile&) = delete;
+
+    // Someone opened the pipe for reading.
+    bool opened() const { return wasOpened; }
+    // The same thing still stands under the name, not replaced by a file.
+    bool stillThere() const {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0) return false;
+        if (kind == QLatin1String("folder")) return S_ISDIR(st.st_mode);
+        if (kind == QLatin1String("pipe")) return S_ISFIFO(st.st_mode);
+        char target[16] = {};
+        return S_ISLNK(st.st_mode) && ::readlink(path.constData(), target, sizeof target - 1) == 9 &&
+               qstrcmp(target, "/dev/zero") == 0;
+    }
+
+    bool made = false;
+
+  private:
+    void feedReaders() {
+        while (!stop) {
+            // Without O_NONBLOCK this would wait for a reader; with it, it opens only once one waits.
+            const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                struct stat st {};
+                if (::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) {
+                    wasOpened = true;
+                    if (::write(fd, bytes.constData(), size_t(bytes.size())) < 0)
+                        qWarning("bait not written");
+                }
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    QByteArray path;
+    QString kind;
+    QByteArray bytes;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> wasOpened{false};
+    std::thread writer;
 };
 #endif

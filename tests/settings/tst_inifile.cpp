@@ -81,6 +81,8 @@ class TstIniFile : public QObject {
     void reloadReadsTheFileAgain();
     void reloadOfUnreadableFileKeepsContent();
     void unreadableFileAtStartIsNotOverwritten();
+    void onlyARegularFileIsRead_data();
+    void onlyARegularFileIsRead();
     void saveFailureKeepsOldFile();
     void saveIntoVanishedFolderFails();
     void lineLengthLimit_data();
@@ -334,6 +336,57 @@ void TstIniFile::unreadableFileAtStartIsNotOverwritten() {
     QCOMPARE(::stat(socketPath.constData(), &st), 0);
     QVERIFY(S_ISSOCK(st.st_mode));
     QCOMPARE(folderEntries(dir->path()), (QStringList{"socket.ini", "test.ini"}));
+#endif
+}
+
+void TstIniFile::onlyARegularFileIsRead_data() {
+    QTest::addColumn<QString>("under"); // "file", "link" (to a file), "nothing" or a NotAFile kind
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("unreadable");
+
+    QTest::newRow("regular file") << "file" << QByteArray("1") << false;
+    QTest::newRow("link to a regular file") << "link" << QByteArray("1") << false;
+    QTest::newRow("nothing") << "nothing" << QByteArray("<none>") << false;
+    QTest::newRow("folder") << "folder" << QByteArray("<none>") << true;
+    // Opening a pipe waits for a writer, and /dev/zero never ends: either would hang the start.
+    QTest::newRow("pipe") << "pipe" << QByteArray("<none>") << true;
+    QTest::newRow("link to /dev/zero") << "endless" << QByteArray("<none>") << true;
+}
+
+void TstIniFile::onlyARegularFileIsRead() {
+#ifndef Q_OS_UNIX
+    QSKIP("needs pipes and links");
+#else
+    QFETCH(QString, under);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, unreadable);
+
+    const QByteArray content("[S]\nA=1\n");
+    std::unique_ptr<NotAFile> odd;
+    if (under == "file") {
+        make(content);
+    } else if (under == "link") {
+        make(content, "real.ini");
+        QVERIFY(QFile::link(filePath("real.ini"), filePath()));
+    } else if (under != "nothing") {
+        odd = std::make_unique<NotAFile>(filePath(), under, content);
+        QVERIFY(odd->made);
+    }
+
+    {
+        TimeLimit limit(10000, "loading a settings file");
+        IniFile store(QFile::encodeName(filePath()).constData());
+        QCOMPARE(value(store, "S", "A"), expected);
+        QCOMPARE(store.isUnreadable(), unreadable);
+        if (unreadable) {
+            QCOMPARE(store.save(), -1);
+            QCOMPARE(store.reload(), -1);
+        }
+    }
+    if (odd) {
+        QVERIFY(odd->stillThere());
+        QVERIFY(!odd->opened());
+    }
 #endif
 }
 

@@ -284,6 +284,8 @@ class TstSettingsDefaults : public QObject {
     void incompleteFileIsRewritten();
     void completionWithoutParamCreatesNothing();
     void completionSkipsPathTooLongToCheck();
+    void unreadableFileIsLeftAlone_data();
+    void unreadableFileIsLeftAlone();
     void resetWritesDefaultFiles_data();
     void resetWritesDefaultFiles();
     void resetLeavesFactoryCalibrationAlone();
@@ -515,6 +517,68 @@ void TstSettingsDefaults::completionSkipsPathTooLongToCheck() {
 
     QCOMPARE(completeSettingsFile(SettingsFile::Sys, deep), CompletionResult::NotWritten);
     QCOMPARE(readBytes(path), mine);
+}
+
+void TstSettingsDefaults::unreadableFileIsLeftAlone_data() {
+    QTest::addColumn<QString>("under"); // "readable", "unreadable" or what NotAFile puts there
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("read, lacks a key") << "readable" << int(CompletionResult::Rewritten);
+    QTest::newRow("no read permission") << "unreadable" << int(CompletionResult::Unreadable);
+    QTest::newRow("folder") << "folder" << int(CompletionResult::Unreadable);
+    QTest::newRow("pipe") << "pipe" << int(CompletionResult::Unreadable);
+    QTest::newRow("link to /dev/zero") << "endless" << int(CompletionResult::Unreadable);
+}
+
+// A file that exists but cannot be read would give an empty store, every key would look missing
+// and the user's values would be replaced by defaults: it is left as it stands. The completion
+// runs as an ordinary user who may write in Param, since root reads past permission bits.
+void TstSettingsDefaults::unreadableFileIsLeftAlone() {
+#ifndef Q_OS_UNIX
+    QSKIP("needs an ordinary user and pipes");
+#else
+    QFETCH(QString, under);
+    QFETCH(int, result);
+
+    makeParam();
+    QVERIFY(OrdinaryUser::openFolder(base()));
+    QVERIFY(OrdinaryUser::openFolder(inBase("Param")));
+    const QString path = settingsFilePath(SettingsFile::Sys, base());
+    const QByteArray mine("[Sys]\nAutoPower=1\nBrightness=3\n"); // lacks Backlight
+    std::unique_ptr<NotAFile> odd;
+    if (under == "readable" || under == "unreadable") {
+        QVERIFY(writeBytes(path, mine));
+        const QFile::Permissions readers =
+            QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner |
+                                                (under == "readable" ? readers : QFile::Permissions())));
+    } else {
+        odd = std::make_unique<NotAFile>(path, under, mine);
+        QVERIFY(odd->made);
+    }
+
+    CompletionResult got = CompletionResult::Complete;
+    QStringList notWritten{"not run"};
+    {
+        TimeLimit limit(10000, "completing a file that cannot be read");
+        OrdinaryUser user;
+        QVERIFY(user.active);
+        got = completeSettingsFile(SettingsFile::Sys, base());
+        // Only files that lacked keys and could not be written are reported.
+        notWritten = completeSettingsFiles(base());
+    }
+    QCOMPARE(int(got), result);
+    QCOMPARE(notWritten, QStringList());
+    if (odd) {
+        QVERIFY(odd->stillThere());
+        QVERIFY(!odd->opened());
+    } else {
+        QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner));
+        QCOMPARE(readBytes(path),
+                 under == "readable" ? changed(mine, "AutoPower=1\n", "AutoPower=1\nBacklight=0\n") : mine);
+    }
+    QCOMPARE(folderEntries(inBase("Param")).size(), kSettingsFileCount); // no temporary file left
+#endif
 }
 
 void TstSettingsDefaults::resetWritesDefaultFiles_data() {

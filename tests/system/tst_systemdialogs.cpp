@@ -225,25 +225,52 @@ void TestSystemDialogs::clockActivityNotice() {
 }
 
 void TestSystemDialogs::clockReadsDateFile_data() {
-    QTest::addColumn<QByteArray>("file"); // empty: no file
+    QTest::addColumn<QString>("under");   // "file", "link" (to a file) or a NotAFile kind
+    QTest::addColumn<QByteArray>("file"); // empty: no file; a pipe's bait
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("five fields") << QByteArray("2022-11-30-7-45\nsecond line\n")
+    const QStringList none{"2000", "1", "1", "0", "0"};
+    QTest::newRow("five fields") << "file" << QByteArray("2022-11-30-7-45\nsecond line\n")
                                  << QStringList{"2022", "11", "30", "7", "45"};
-    QTest::newRow("two fields") << QByteArray("2023-7\n") << QStringList{"2023", "7", "1", "0", "0"};
-    QTest::newRow("no file") << QByteArray() << QStringList{"2000", "1", "1", "0", "0"};
+    QTest::newRow("two fields") << "file" << QByteArray("2023-7\n")
+                                << QStringList{"2023", "7", "1", "0", "0"};
+    QTest::newRow("no file") << "file" << QByteArray() << none;
     QTest::newRow("31 February as it stands")
-        << QByteArray("2021-2-31-1-2") << QStringList{"2021", "2", "31", "1", "2"};
+        << "file" << QByteArray("2021-2-31-1-2") << QStringList{"2021", "2", "31", "1", "2"};
+    QTest::newRow("link to a file") << "link" << QByteArray("2022-11-30-7-45\n")
+                                    << QStringList{"2022", "11", "30", "7", "45"};
+    // None of these is a file: the dialog is not held up by a pipe and reads no device.
+    QTest::newRow("folder") << "folder" << QByteArray() << none;
+    QTest::newRow("pipe") << "pipe" << QByteArray("2031-4-5-6-7\n") << none;
+    QTest::newRow("link to /dev/zero") << "endless" << QByteArray() << none;
 }
 
 void TestSystemDialogs::clockReadsDateFile() {
+    QFETCH(QString, under);
     QFETCH(QByteArray, file);
     QFETCH(QStringList, shown);
     WorkFolder folder(false);
-    if (!file.isEmpty()) QVERIFY(writeBytes(folder.path("date.tmp"), file));
-    ovkFrameSysTime d;
-    QCOMPARE((QStringList{d.labelY->text(), d.labelM->text(), d.labelD->text(), d.labelH->text(),
-                          d.labelMin->text()}),
-             shown);
+    const QString path = folder.path("date.tmp");
+    std::unique_ptr<NotAFile> odd;
+    if (under == "link") {
+        QVERIFY(writeBytes(folder.path("real.txt"), file));
+        QVERIFY(QFile::link(folder.path("real.txt"), path));
+    } else if (under != "file") {
+        odd = std::make_unique<NotAFile>(path, under, file);
+        QVERIFY(odd->made);
+    } else if (!file.isEmpty()) {
+        QVERIFY(writeBytes(path, file));
+    }
+    {
+        TimeLimit limit(10000, "reading date.tmp");
+        ovkFrameSysTime d;
+        QCOMPARE((QStringList{d.labelY->text(), d.labelM->text(), d.labelD->text(), d.labelH->text(),
+                              d.labelMin->text()}),
+                 shown);
+    }
+    if (odd) {
+        QVERIFY(odd->stillThere());
+        QVERIFY(!odd->opened());
+    }
 }
 
 // ---- battery ------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "settings/atomicfile.h"
 #include "settings/inifile.h"
+#include "settings/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -134,7 +135,7 @@ ResultFileReader::~ResultFileReader() = default;
 bool ResultFileReader::open(const QString& path) {
     ini.reset();
     // A pipe would block the open; a folder holds no result.
-    if (!QFileInfo(path).isFile()) return false;
+    if (!isRegularFile(path)) return false;
     QFile test(path);
     if (!test.open(QIODevice::ReadOnly)) return false;
     test.close();

@@ -6,6 +6,7 @@
 #include "memory/safefilename.h"
 #include "screens/common/linkcommand.h"
 #include "screens/common/spectrumwindow.h"
+#include "settings/regularfile.h"
 #include "widgets/widgetpictures.h"
 
 #include <QColor>
@@ -17,6 +18,14 @@
 #include <QPushButton>
 
 #include <algorithm>
+
+namespace {
+
+// The list names the instrument's stored files, a few dozen bytes a line; even thousands of
+// them stay far below this. A larger file is no list of ours and is not read whole.
+constexpr qint64 kMemoryListMax = 256 * 1024;
+
+} // namespace
 
 // ---- names --------------------------------------------------------------------------------
 
@@ -106,8 +115,8 @@ void StoredResults::markFilesOnDisk(bool* flags) const {
 
 void StoredResults::readMemoryList(const QString& path) {
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        markMemoriesFromList(file.readAll(), listed, kQuickMemoryCount, suffix);
+    if (isRegularFile(path) && file.open(QIODevice::ReadOnly))
+        markMemoriesFromList(file.read(kMemoryListMax), listed, kQuickMemoryCount, suffix);
     for (int n = 0; n < kQuickMemoryCount; ++n)
         used[n] = used[n] || listed[n];
     if (cfg.filesOnDiskMark) markFilesOnDisk(used);

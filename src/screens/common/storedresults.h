@@ -77,7 +77,8 @@ class StoredResults : public QObject {
     void replaceUsed(const bool* flags);
     // "Memory<n>" on the Mem key, red while memory n is used, green while free.
     void showMemoryKey();
-    // Marks what "tmp.dat" names (and, where they count, the memory files on disk).
+    // Marks what "tmp.dat" names (and, where they count, the memory files on disk). Anything
+    // but a regular file under the name counts as no list; a huge file is read in part only.
     void readMemoryList(const QString& path = QStringLiteral("tmp.dat"));
     QString memoryPath(int n) const;
 

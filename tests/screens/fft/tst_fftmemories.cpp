@@ -19,6 +19,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include <memory>
+
 using namespace memsteps;
 
 namespace {
@@ -255,6 +257,64 @@ class TstFftMemories : public QObject {
         QCOMPARE(usedMarks(again), QStringLiteral("27"));
         QCOMPARE(readAll(QStringLiteral("tmp.dat")), text); // only read
         delete again;
+    }
+
+    // Only a regular file is read as the list, and only its head: a pipe would wait for a
+    // writer and /dev/zero would be read until memory runs out, at every RTA and FFT start.
+    void memoryListOnlyFromARegularFile_data() {
+        QTest::addColumn<QString>("under"); // "file", "link" (to a file), "huge" or a NotAFile kind
+        QTest::addColumn<QString>("marks");
+        QTest::newRow("regular file") << "file"
+                                      << "2";
+        QTest::newRow("link to a regular file") << "link"
+                                                << "2";
+        QTest::newRow("folder") << "folder"
+                                << "";
+        QTest::newRow("pipe") << "pipe"
+                              << "";
+        QTest::newRow("link to /dev/zero") << "endless"
+                                           << "";
+        QTest::newRow("name 64 MiB into a file") << "huge"
+                                                 << "2";
+    }
+    void memoryListOnlyFromARegularFile() {
+#ifndef Q_OS_UNIX
+        QSKIP("needs pipes and links");
+#else
+        QFETCH(QString, under);
+        QFETCH(QString, marks);
+        FftFixture f;
+        QCOMPARE(usedMarks(f.w), QString());
+        const QString path = QStringLiteral("tmp.dat");
+        const QByteArray text("Mem2_FFT.txt\n");
+        std::unique_ptr<NotAFile> odd;
+        if (under == "file") {
+            QVERIFY(writeBytes(path, text));
+        } else if (under == "link") {
+            QVERIFY(writeBytes(QStringLiteral("list.txt"), text));
+            QVERIFY(QFile::link(QStringLiteral("list.txt"), path));
+        } else if (under == "huge") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(text) == text.size() && file.resize(64 << 20)); // sparse
+            QVERIFY(file.seek(64 << 20) && file.write("\nMem5_FFT.txt\n") > 0);
+        } else {
+            odd = std::make_unique<NotAFile>(path, under, text);
+            QVERIFY(odd->made);
+        }
+
+        {
+            TimeLimit time(10000, "reading the memory list");
+            MemoryLimit memory(512 << 20);
+            QVERIFY(memory.active);
+            f.w->memories()->readMemoryList();
+        }
+        QCOMPARE(usedMarks(f.w), marks);
+        if (odd) {
+            QVERIFY(odd->stillThere());
+            QVERIFY(!odd->opened());
+        }
+#endif
     }
 
     void memoryReport_data() {
