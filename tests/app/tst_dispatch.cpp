@@ -230,8 +230,14 @@ void TstDispatch::packets_data() {
         {"sgState=1,0,0,-1,2"}, {"RTA.sg=1,0,0,-1,2"});
     row("1/15 status 3 is Off", rta, P(1, 15, le32({1, 3, 0, 34, 5})), {"sgState=1,1,0,34,5"},
         {"RTA.sg=1,1,0,34,5", "RTA.sgLevelText=-1 dBu"});
-    row("1/15 waveform 7 keeps the waveform; its level and frequency are unknown", rta,
-        P(1, 15, le32({7, 0, 0, 0, 0})), {"sgState=0,0,0,-1,-1"}, {"RTA.sg=0,0,0,-1,-1", "RTA.sgLevelText="});
+    row("1/15 waveform 7 keeps the waveform; its level and frequency are unknown",
+        {open(1), P(1, 15, le32({1, 0, 0, 34, 5}))}, P(1, 15, le32({7, 0, 0, 0, 0})),
+        {"sgState=1,0,0,-1,-1"}, {"RTA.sg=1,0,0,-1,-1", "RTA.sgLevelText="});
+    // Nothing kept names a waveform yet: the strip keeps its start state.
+    row("1/15 waveform 7 in the first report: nothing is taken", rta, P(1, 15, le32({7, 0, 0, 0, 0})), {},
+        {});
+    row("1/15 waveform 7 in the first report, the window not yet open: nothing is kept", none,
+        P(1, 15, le32({7, 1, 0, 20, 10})), {}, {});
     row("1/15 too short", rta, P(1, 15, le32({3, 0, 0, 20})), {}, {});
     row("1/23 subtract/sum bars and both captions", rtaShown,
         P(1, 23, heights(62, 20) + "ABCDEFGH" + zeros(16)), {"rtaCh1Bars=20..81 sum 3131"},

@@ -106,6 +106,8 @@ QList<Packet> reportPackets(int mode, bool second) {
 // The effect names of each mode's window, by mode - 1.
 const char* const kWindowPrefix[] = {"RTA.",   "FFT.",   "RT60.",     "THD+N.", "Meter.",
                                      "Phase.", "Scope.", "Polarity.", "Leq."};
+// The generator-state code of each mode, by mode - 1.
+constexpr int kSgStateCode[] = {15, 15, 15, 33, 40, 40, 40, 40, 40};
 
 QByteArray le32List(const QList<int>& values) {
     QByteArray out;
@@ -559,6 +561,39 @@ class TstDispatchOpeners : public QObject {
             if (later[i] != earlier[i])
                 QVERIFY2(command[i] != earlier[i],
                          qPrintable(QStringLiteral("value %1 of the earlier report").arg(i)));
+    }
+
+    // The first generator report of any mode names no waveform (7): with nothing received before
+    // there is no waveform to keep in its place, and each strip keeps its start state, whether
+    // the screen is open when the report comes or opens after it.
+    void aFirstGeneratorReportWithoutAWaveformLeavesTheStartState_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("openFirst");
+        const char* names[] = {"RTA", "FFT", "RT60", "THD+N", "Meter", "Phase", "Scope", "Polarity", "Leq"};
+        for (int mode = 1; mode <= 9; ++mode) {
+            QTest::addRow("%s, reported before its first opening", names[mode - 1]) << mode << false;
+            QTest::addRow("%s, reported while open", names[mode - 1]) << mode << true;
+        }
+    }
+    void aFirstGeneratorReportWithoutAWaveformLeavesTheStartState() {
+        QFETCH(int, mode);
+        QFETCH(bool, openFirst);
+        const QString prefix = QString::fromLatin1(kWindowPrefix[mode - 1]);
+        auto opened = [&](bool report) {
+            DispatchRig r;
+            if (openFirst) r.send(mode, kCodeModeEntered);
+            if (report) r.send(mode, kSgStateCode[mode - 1], le32({7, 0, 0, 20, 10}));
+            r.send(mode, kCodeModeEntered);
+            State out;
+            for (auto [key, value] : dispatchtest::effects(*r.w).asKeyValueRange())
+                if (key.startsWith(prefix)) out[key] = value;
+            out["sgStateReceived"] = QString::number(r.w->deviceState.sgStateReceived);
+            return out;
+        };
+        const State start = opened(false);
+        QVERIFY(start.contains(prefix + QStringLiteral("sg")));
+        const QString nl = QStringLiteral("\n");
+        QCOMPARE(changes(start, opened(true)).join(nl), QString());
     }
 
     void sdCardStateIsForwardedOncePerChange() {
