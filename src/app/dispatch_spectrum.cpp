@@ -109,8 +109,8 @@ void PacketDispatch::handleRtaPacket(const PacketReader& p) {
         // its setup dialog's Ok sends it back unchanged, never an older report's value.
         for (int i = 0; i < 8; ++i)
             m.setupValues[i] = p.byteAt(4 * i);
-        // The cursor bands are checked here: 255 is none (-1), which the graphs must not take
-        // for their ALL bar.
+        // The cursor bands stay checked: no setup Ok sends them back, and 255 is none (-1), never
+        // the graphs' ALL bar.
         for (int i = 0; i < 2; ++i) {
             const int band = p.byteAt(32 + 4 * i);
             if (!takeCursorBand(band, &m.setupValues[8 + i])) p.refuse("RTA cursor band", band);

@@ -514,6 +514,9 @@ class TstDispatchOpeners : public QObject {
         QTest::newRow("RT60: input source 2 and unit 4 after Line in and Volt")
             << 3 << QList<int>{1, 3, 0, 255, 1} << QList<int>{2, 4, 0, 255, 1} << none
             << QStringList{"RT60.setup=2,4,0,-1,1"} << QList<int>{-1, 0, 0, -1, 1};
+        QTest::newRow("RT60: every setting 255")
+            << 3 << QList<int>{1, 3, 4, 5, 1} << QList<int>{255, 255, 255, 255, 255} << none
+            << QStringList{"RT60.setup=255,255,255,-1,255"} << QList<int>{-1, 0, -1, -1, -1};
         QTest::newRow("RTA: seven settings without a row")
             << 1 << QList<int>{1, 2, 1, 2, 0, 3, 1, 2, 7, 255} << QList<int>{1, 9, 7, 9, 8, 6, 2, 3, 7, 255}
             << none << QStringList{"RTA.setup=1,9,7,9,8,6,2,3"} << QList<int>{1, 9, 7, 9, 8, 6, 2, 3};
@@ -523,12 +526,19 @@ class TstDispatchOpeners : public QObject {
             << QList<int>{255, 255, 255, 255, 255, 255, 255, 255, 7, 255} << none
             << QStringList{"RTA.setup=255,255,255,255,255,255,255,255"}
             << QList<int>{255, 0, 255, 255, 255, 255, 255, 255};
+        QTest::newRow("FFT: every setting 255")
+            << 2 << QList<int>{1, 2, 7, 3, 2, 5, 1, 2} << QList<int>{255, 255, 255, 255, 255, 255, 255, 255}
+            << none << QStringList{"FFT.setup=255,255,255,255,255,255,255,255"}
+            << QList<int>{255, 0, 255, 255, 255, 255, 255, 255};
         QTest::newRow("FFT: FreqRange 13 and four more without a row")
             << 2 << QList<int>{1, 2, 7, 3, 2, 5, 1, 2} << QList<int>{1, 3, 13, 4, 4, 6, 2, 3} << none
             << QStringList{"FFT.setup=1,3,13,4,4,6,2,3"} << QList<int>{1, 3, 13, 4, 4, 6, 2, 3};
         QTest::newRow("Polarity: no row for any of the three")
             << 8 << QList<int>{1, 3, 2} << QList<int>{7, 9, 9} << none
             << QStringList{"Polarity.setup=7,9,9 Volt"} << QList<int>{0, 0, 0};
+        QTest::newRow("Polarity: every setting 255")
+            << 8 << QList<int>{1, 3, 2} << QList<int>{255, 255, 255} << none
+            << QStringList{"Polarity.setup=255,255,255 Volt"} << QList<int>{0, 0, 0};
         QTest::newRow("Polarity: unit 4 with Line in after Volt")
             << 8 << QList<int>{1, 3, 3} << QList<int>{1, 4, 3} << none
             << QStringList{"Polarity.setup=1,4,3 Volt"} << QList<int>{1, 1, 3};
