@@ -86,8 +86,9 @@ struct DeviceState {
     ModeReport modes[kModeCount]; // by window index, RTA .. Leq
     // The instrument has one generator: every mode's generator report writes this one state.
     int32_t sgState[kSgStateCount] = {}; // waveform, status 0 On / 1 Off, sub-type, frequency, level
-    // Set by the first generator-state packet of any mode. Until then sgState holds zeros, which
-    // would show Sweep on the Polarity screen, whose generator is fixed to its own waveform.
+    // Set by the first generator-state packet of any mode that names a waveform. Until then
+    // sgState holds zeros, which would show Sweep, on the Polarity screen too, whose generator is
+    // fixed to its own waveform.
     bool sgStateReceived = false;
     int32_t memoryIndex = 0; // RTA quick memory, -1 none
     uint8_t rtaMemoryUsed[kRtaMemoryCount] = {};
@@ -106,8 +107,6 @@ inline constexpr int kInputSources = 2;
 inline constexpr int kUnits = 4; // dB SPL, dBu, dBV, Volt
 inline constexpr int kResponseTimes = 4;
 inline constexpr int kWeightings = 4;
-inline constexpr int kRtaSettings[8] = {2, 4, 4, 4, 4, 6, 2, 3};
-inline constexpr int kFftSettings[8] = {2, 4, 13, 4, 4, 6, 2, 3}; // [2] FreqRange
 inline constexpr int kMicRanges = 9;
 inline constexpr int kLineRanges = 11;
 inline constexpr int kRtaBands = 62;

@@ -370,9 +370,10 @@ void PacketDispatch::handlePolarityPacket(const PacketReader& p) {
         break;
     case PolarityReportSettings:
         if (!p.need(9)) return;
-        keepChoice(p, m.setupValues[0], p.byteAt(0), kInputSources, "Polarity InputSource");
-        keepChoice(p, m.setupValues[1], p.byteAt(4), kUnits, "Polarity Unit");
-        keepChoice(p, m.setupValues[2], p.byteAt(8), kResponseTimes, "Polarity ResTime");
+        // As they came: the window and its setup dialog decide on a value without a choice, so
+        // that an untouched Ok never sends an older report's value in its place.
+        for (int i = 0; i < 3; ++i)
+            m.setupValues[i] = p.byteAt(4 * i);
         break;
     case PolarityReportReadouts:
         if (keepReadouts(p) && w) showReadouts(w);

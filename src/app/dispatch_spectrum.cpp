@@ -105,8 +105,12 @@ void PacketDispatch::handleRtaPacket(const PacketReader& p) {
     }
     case RtaReportSettings: {
         if (!p.need(40)) return;
+        // The eight settings as they came: the window decides on one it has no choice for, and
+        // its setup dialog's Ok sends it back unchanged, never an older report's value.
         for (int i = 0; i < 8; ++i)
-            keepChoice(p, m.setupValues[i], p.byteAt(4 * i), kRtaSettings[i], "RTA setting");
+            m.setupValues[i] = p.byteAt(4 * i);
+        // The cursor bands stay checked: no setup Ok sends them back, and 255 is none (-1), never
+        // the graphs' ALL bar.
         for (int i = 0; i < 2; ++i) {
             const int band = p.byteAt(32 + 4 * i);
             if (!takeCursorBand(band, &m.setupValues[8 + i])) p.refuse("RTA cursor band", band);
@@ -202,11 +206,13 @@ void PacketDispatch::handleFftPacket(const PacketReader& p) {
     }
     case FftReportSettings:
         if (!p.need(32)) return;
-        keepChoice(p, m.setupValues[0], p.byteAt(0), kFftSettings[0], "FFT InputSource");
-        keepChoice(p, m.setupValues[1], p.byteAt(4), kFftSettings[1], "FFT Unit");
-        keepChoice(p, state.fft.freqRange, p.byteAt(8), kFftSettings[2], "FFT FreqRange");
+        // As they came, as RTA's: the window's rule decides (its page and range texts look the
+        // FreqRange up only after their own check) and an untouched Ok sends them back.
+        m.setupValues[0] = p.byteAt(0);
+        m.setupValues[1] = p.byteAt(4);
+        state.fft.freqRange = p.byteAt(8);
         for (int i = 3; i < 8; ++i)
-            keepChoice(p, m.setupValues[i], p.byteAt(4 * i), kFftSettings[i], "FFT setting");
+            m.setupValues[i] = p.byteAt(4 * i);
         m.settingsReceived = true;
         break;
     case FftReportReadouts:
@@ -299,11 +305,13 @@ void PacketDispatch::handleRt60Packet(const PacketReader& p) {
         break;
     case Rt60ReportSettings:
         if (!p.need(20)) return;
-        keepChoice(p, m.setupValues[0], p.byteAt(0), kInputSources, "RT60 InputSource");
-        keepChoice(p, m.setupValues[1], p.byteAt(4), kUnits, "RT60 Unit");
-        keepChoice(p, m.extraValues[0], p.byteAt(8), kRt60FilterModes, "RT60 FilterMode");
+        // As they came: the window's labels skip a value they have no entry for, its graphs take
+        // any trigger but 0 as External, and its setup dialog leaves such a box empty.
+        m.setupValues[0] = p.byteAt(0);
+        m.setupValues[1] = p.byteAt(4);
+        m.extraValues[0] = p.byteAt(8);
         m.extraValues[1] = rt60ReportedBand(p, p.byteAt(12));
-        keepChoice(p, m.extraValues[2], p.byteAt(16), kRt60Triggers, "RT60 Trigger");
+        m.extraValues[2] = p.byteAt(16);
         m.settingsReceived = true;
         break;
     case Rt60ReportLevels:

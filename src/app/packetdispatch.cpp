@@ -6,6 +6,7 @@
 #include "link/packetbuffers.h"
 #include "app/packetreader.h"
 #include "app/systemmenu.h"
+#include "generator/sgtables.h"
 
 #include <QDebug>
 
@@ -73,6 +74,12 @@ bool PacketDispatch::keepSgState(const PacketReader& p) {
     int32_t values[kSgStateCount];
     for (int i = 0; i < kSgStateCount; ++i)
         values[i] = p.byteAt(4 * i);
+    // Before the first report the kept zeros are no waveform the instrument named: a refused
+    // waveform then has none to stand for it, and the strips keep their start state.
+    if (!state.sgStateReceived && !sgIsWaveform(values[SgStateWaveform])) {
+        p.refuse("first generator waveform", values[SgStateWaveform]);
+        return false;
+    }
     if (!takeSgState(values, state.sgState))
         qDebug("packet (%d, %d): generator state %d %d %d %d %d taken as %d %d %d %d %d", p.mode(), p.code(),
                values[0], values[1], values[2], values[3], values[4], state.sgState[0], state.sgState[1],

@@ -45,12 +45,12 @@ void handOverRta(ovkFormRta* w, DeviceState& s) {
         w->setDeviceSettings(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
     }
     w->setDeviceStatus(m.micRange, m.lineRange, m.ch1Enabled != 0, m.ch2Enabled != 0);
+    handOverSgState(w, s);
     if (s.memoryIndex == 255) s.memoryIndex = -1;
     bool used[kRtaMemoryCount];
     for (int i = 0; i < kRtaMemoryCount; ++i)
         used[i] = s.rtaMemoryUsed[i] != 0;
     w->setMemoryState(used, s.memoryIndex);
-    handOverSgState(w, s);
     w->applySettings();
 }
 

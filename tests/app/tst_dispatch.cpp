@@ -177,8 +177,13 @@ void TstDispatch::packets_data() {
          "rta.setupValues[3]=2", "rta.setupValues[4]=3", "rta.setupValues[5]=5", "rta.setupValues[6]=1",
          "rta.setupValues[7]=2", "rta.setupValues[8]=17", "rta.setupValues[9]=-1"},
         {});
-    row("1/6 values out of range keep the old ones", rta, P(1, 6, le32({2, 9, 1, 1, 4, 6, 2, 3, 62, 254})),
-        {"rta.settingsReceived=1", "rta.setupValues[2]=1", "rta.setupValues[3]=1"}, {});
+    // The screen decides on a setting without a choice; the cursor bands are checked here.
+    row("1/6 settings without a choice are kept as they came; cursor bands 62 and 254 are not", rta,
+        P(1, 6, le32({2, 9, 1, 1, 4, 6, 2, 3, 62, 254})),
+        {"rta.settingsReceived=1", "rta.setupValues[0]=2", "rta.setupValues[1]=9", "rta.setupValues[2]=1",
+         "rta.setupValues[3]=1", "rta.setupValues[4]=4", "rta.setupValues[5]=6", "rta.setupValues[6]=2",
+         "rta.setupValues[7]=3"},
+        {});
     row("1/6 before the window exists: kept", none, P(1, 6, le32({1, 0, 0, 0, 0, 0, 0, 0, 5, 6})),
         {"rta.settingsReceived=1", "rta.setupValues[0]=1", "rta.setupValues[8]=5", "rta.setupValues[9]=6"},
         {});
@@ -225,8 +230,14 @@ void TstDispatch::packets_data() {
         {"sgState=1,0,0,-1,2"}, {"RTA.sg=1,0,0,-1,2"});
     row("1/15 status 3 is Off", rta, P(1, 15, le32({1, 3, 0, 34, 5})), {"sgState=1,1,0,34,5"},
         {"RTA.sg=1,1,0,34,5", "RTA.sgLevelText=-1 dBu"});
-    row("1/15 waveform 7 keeps the waveform; its level and frequency are unknown", rta,
-        P(1, 15, le32({7, 0, 0, 0, 0})), {"sgState=0,0,0,-1,-1"}, {"RTA.sg=0,0,0,-1,-1", "RTA.sgLevelText="});
+    row("1/15 waveform 7 keeps the waveform; its level and frequency are unknown",
+        {open(1), P(1, 15, le32({1, 0, 0, 34, 5}))}, P(1, 15, le32({7, 0, 0, 0, 0})),
+        {"sgState=1,0,0,-1,-1"}, {"RTA.sg=1,0,0,-1,-1", "RTA.sgLevelText="});
+    // Nothing kept names a waveform yet: the strip keeps its start state.
+    row("1/15 waveform 7 in the first report: nothing is taken", rta, P(1, 15, le32({7, 0, 0, 0, 0})), {},
+        {});
+    row("1/15 waveform 7 in the first report, the window not yet open: nothing is kept", none,
+        P(1, 15, le32({7, 1, 0, 20, 10})), {}, {});
     row("1/15 too short", rta, P(1, 15, le32({3, 0, 0, 20})), {}, {});
     row("1/23 subtract/sum bars and both captions", rtaShown,
         P(1, 23, heights(62, 20) + "ABCDEFGH" + zeros(16)), {"rtaCh1Bars=20..81 sum 3131"},
@@ -283,8 +294,8 @@ void TstDispatch::packets_data() {
         {});
     row("2/6 reaches the screen at the next opening", {open(2), P(2, 6, le32({1, 3, 12, 2, 3, 4, 1, 2}))},
         open(2), {}, {"FFT.setup=1,3,12,2,3,4,1,2"});
-    row("2/6 FreqRange 13 out of range", fft, P(2, 6, le32({0, 0, 13, 0, 0, 0, 0, 0})),
-        {"fft.settingsReceived=1"}, {});
+    row("2/6 FreqRange 13 is kept as it came", fft, P(2, 6, le32({0, 0, 13, 0, 0, 0, 0, 0})),
+        {"fft.freqRange=13", "fft.settingsReceived=1"}, {});
     row("2/7 six readouts", fft,
         P(2, 7,
           field("a1", 10) + field("a2", 10) + field("a3", 10) + field("a4", 10) + field("a5", 10) +
@@ -345,9 +356,9 @@ void TstDispatch::packets_data() {
         open(3), {},
         {"Main.active=2", "RT60.setup=1,3,4,6,1", "RT60.triggers=1,1",
          "RT60.curve1=scale 25..-35 drawn 0 first 0", "RT60.curve2=scale 25..-35 drawn 0 first 0"});
-    row("3/6 FilterMode 5 and Trigger 2 out of range; band 10 is none",
+    row("3/6 FilterMode 5 and Trigger 2 are kept as they came; band 10 is none",
         {open(3), P(3, 6, le32({0, 0, 4, 3, 0}))}, P(3, 6, le32({0, 0, 5, 10, 2})),
-        {"rt60.extraValues[1]=-1"}, {});
+        {"rt60.extraValues[0]=5", "rt60.extraValues[1]=-1", "rt60.extraValues[2]=2"}, {});
     row("3/6 band 255 is none, never the older band", {open(3), P(3, 6, le32({0, 0, 4, 3, 0}))},
         P(3, 6, le32({1, 0, 0, 255, 1})),
         {"rt60.setupValues[0]=1", "rt60.extraValues[0]=0", "rt60.extraValues[1]=-1", "rt60.extraValues[2]=1"},
@@ -703,8 +714,8 @@ void TstDispatch::packets_data() {
         {"polarity.setupValues[0]=1", "polarity.setupValues[1]=3", "polarity.setupValues[2]=1"}, {});
     row("8/6 settings reach the window at its next opening", {open(8), P(8, 6, le32({1, 3, 2}))}, open(8), {},
         {"Polarity.setup=1,3,2 Volt"});
-    row("8/6 unit 4 out of range", polarity, P(8, 6, le32({1, 4, 1})),
-        {"polarity.setupValues[0]=1", "polarity.setupValues[2]=1"}, {});
+    row("8/6 unit 4 is kept as it came", polarity, P(8, 6, le32({1, 4, 1})),
+        {"polarity.setupValues[0]=1", "polarity.setupValues[1]=4", "polarity.setupValues[2]=1"}, {});
     row("8/7 readouts", polarity, P(8, 7, readouts4()), kKeptReadouts4,
         {"Polarity.readouts=-10.0|-20.0|1.00k|2.00k"});
     row("8/7 a text without NUL ends at 10 characters", polarity, P(8, 7, "ABCDEFGHIJKL" + zeros(28)),

@@ -9,12 +9,18 @@
 #include "generator/sgstate.h"
 #include "generator/sgtables.h"
 #include "screens/common/screenregions.h"
+#include "screens/fft/ovkformfftsetup.h"
+#include "screens/polarity/ovkformpolaritysetup.h"
 #include "screens/rt60/ovkframert60.h"
+#include "screens/rta/ovkformrtasetup.h"
 #include "settings/inifile.h"
 
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <functional>
 
 using namespace dispatchtest;
 
@@ -100,6 +106,48 @@ QList<Packet> reportPackets(int mode, bool second) {
 // The effect names of each mode's window, by mode - 1.
 const char* const kWindowPrefix[] = {"RTA.",   "FFT.",   "RT60.",     "THD+N.", "Meter.",
                                      "Phase.", "Scope.", "Polarity.", "Leq."};
+// The generator-state code of each mode, by mode - 1.
+constexpr int kSgStateCode[] = {15, 15, 15, 33, 40, 40, 40, 40, 40};
+
+QByteArray le32List(const QList<int>& values) {
+    QByteArray out;
+    for (int v : values)
+        out += le32({v});
+    return out;
+}
+
+// Set on the shown screen of `mode` (RTA, FFT, RT60 or Polarity), Ok on its setup dialog as it
+// opened, and the screen's next tick, which sends the setup command.
+void untouchedSetupOk(DispatchRig& r, int mode) {
+    QPushButton* set = nullptr;
+    QPushButton* ok = nullptr;
+    std::function<void()> tick;
+    auto take = [&](auto* w, QPushButton* dialogOk, auto step) {
+        set = w->form().pushButtonSet;
+        ok = dialogOk;
+        tick = [w, step] { (w->*step)(); };
+    };
+    if (auto* w = r.window<ovkFormRta>(WindowRta); mode == 1 && w)
+        take(w, w->setupDialogView()->pushButtonOk, &ovkFormRta::paint);
+    if (auto* w = r.window<ovkFormFft>(WindowFft); mode == 2 && w)
+        take(w, w->setupDialogView()->pushButtonOk, &ovkFormFft::paint);
+    if (auto* w = r.window<ovkFormRt60>(WindowRt60); mode == 3 && w)
+        take(w, w->setupDialogView()->pushButtonOk, &ovkFormRt60::TimerEvent);
+    if (auto* w = r.window<ovkFormPolarity>(WindowPolarity); mode == 8 && w)
+        take(w, static_cast<ovkFormPolaritySetup*>(w->setupDialogView())->pushButtonOk,
+             &ovkFormPolarity::paint);
+    QVERIFY2(set && ok, "no open screen with a setup dialog");
+    set->click();
+    QVERIFY(ok->isVisible());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(!ok->isVisible());
+    tick();
+}
+
+// The screen's next tick after packets that act on it (RT60: its graphs choose their pictures).
+void tickScreen(DispatchRig& r, int mode) {
+    if (auto* w = r.window<ovkFormRt60>(WindowRt60); w && mode == 3) w->TimerEvent();
+}
 
 } // namespace
 
@@ -445,6 +493,119 @@ class TstDispatchOpeners : public QObject {
         QCOMPARE(changes(alone, opened(true)).join(nl), QString());
     }
 
+    // A settings report with values the setup dialog has no row for, after one it could show:
+    // the next opening hands the later report on, and an untouched Ok sends its values (or, on
+    // the Polarity dialog, the first item of a list that has no row for the value), never the
+    // earlier report's. `then`: packets after the opening, before the screen's tick and `shown`.
+    void untouchedSetupOkSendsNoEarlierReport_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("earlier");
+        QTest::addColumn<QList<int>>("later");
+        QTest::addColumn<QList<Packet>>("then");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QList<int>>("sent");
+        const QList<Packet> none;
+        // Any trigger but 0 is External: the graphs wait for an External impulse.
+        QTest::newRow("RT60: filter mode 7 and trigger 2 after 4 and 0")
+            << 3 << QList<int>{0, 0, 4, 5, 0} << QList<int>{0, 0, 7, 5, 2}
+            << QList<Packet>{{3, 67, le32({2})}}
+            << QStringList{"RT60.setup=0,0,7,5,2", "RT60.triggers=2,2", "RT60.pictures=599.bmp,599.bmp"}
+            << QList<int>{0, 0, -1, -1, -1};
+        QTest::newRow("RT60: input source 2 and unit 4 after Line in and Volt")
+            << 3 << QList<int>{1, 3, 0, 255, 1} << QList<int>{2, 4, 0, 255, 1} << none
+            << QStringList{"RT60.setup=2,4,0,-1,1"} << QList<int>{-1, 0, 0, -1, 1};
+        QTest::newRow("RT60: every setting 255")
+            << 3 << QList<int>{1, 3, 4, 5, 1} << QList<int>{255, 255, 255, 255, 255} << none
+            << QStringList{"RT60.setup=255,255,255,-1,255"} << QList<int>{-1, 0, -1, -1, -1};
+        QTest::newRow("RTA: seven settings without a row")
+            << 1 << QList<int>{1, 2, 1, 2, 0, 3, 1, 2, 7, 255} << QList<int>{1, 9, 7, 9, 8, 6, 2, 3, 7, 255}
+            << none << QStringList{"RTA.setup=1,9,7,9,8,6,2,3"} << QList<int>{1, 9, 7, 9, 8, 6, 2, 3};
+        // Without an input source the unit list is the microphone's: dB SPL.
+        QTest::newRow("RTA: every setting 255")
+            << 1 << QList<int>{1, 2, 1, 2, 0, 3, 1, 2, 7, 255}
+            << QList<int>{255, 255, 255, 255, 255, 255, 255, 255, 7, 255} << none
+            << QStringList{"RTA.setup=255,255,255,255,255,255,255,255"}
+            << QList<int>{255, 0, 255, 255, 255, 255, 255, 255};
+        QTest::newRow("FFT: every setting 255")
+            << 2 << QList<int>{1, 2, 7, 3, 2, 5, 1, 2} << QList<int>{255, 255, 255, 255, 255, 255, 255, 255}
+            << none << QStringList{"FFT.setup=255,255,255,255,255,255,255,255"}
+            << QList<int>{255, 0, 255, 255, 255, 255, 255, 255};
+        QTest::newRow("FFT: FreqRange 13 and four more without a row")
+            << 2 << QList<int>{1, 2, 7, 3, 2, 5, 1, 2} << QList<int>{1, 3, 13, 4, 4, 6, 2, 3} << none
+            << QStringList{"FFT.setup=1,3,13,4,4,6,2,3"} << QList<int>{1, 3, 13, 4, 4, 6, 2, 3};
+        QTest::newRow("Polarity: no row for any of the three")
+            << 8 << QList<int>{1, 3, 2} << QList<int>{7, 9, 9} << none
+            << QStringList{"Polarity.setup=7,9,9 Volt"} << QList<int>{0, 0, 0};
+        QTest::newRow("Polarity: every setting 255")
+            << 8 << QList<int>{1, 3, 2} << QList<int>{255, 255, 255} << none
+            << QStringList{"Polarity.setup=255,255,255 Volt"} << QList<int>{0, 0, 0};
+        QTest::newRow("Polarity: unit 4 with Line in after Volt")
+            << 8 << QList<int>{1, 3, 3} << QList<int>{1, 4, 3} << none
+            << QStringList{"Polarity.setup=1,4,3 Volt"} << QList<int>{1, 1, 3};
+    }
+    void untouchedSetupOkSendsNoEarlierReport() {
+        QFETCH(int, mode);
+        QFETCH(QList<int>, earlier);
+        QFETCH(QList<int>, later);
+        QFETCH(QList<Packet>, then);
+        QFETCH(QStringList, shown);
+        QFETCH(QList<int>, sent);
+        DispatchRig r;
+        r.send(mode, 6, le32List(earlier));
+        r.send(mode, kCodeModeEntered);
+        r.send(mode, 6, le32List(later));
+        r.send(mode, kCodeModeEntered);
+        for (const Packet& p : then)
+            r.send(p);
+        tickScreen(r, mode);
+        const State now = dispatchtest::effects(*r.w);
+        for (const QString& line : shown) {
+            const QString key = line.section(QLatin1Char('='), 0, 0);
+            QCOMPARE(key + QLatin1Char('=') + now.value(key), line);
+        }
+
+        untouchedSetupOk(r, mode);
+        const QList<int> command = r.sentInts(mode, 6);
+        QCOMPARE(command, sent);
+        for (int i = 0; i < command.size(); ++i)
+            if (later[i] != earlier[i])
+                QVERIFY2(command[i] != earlier[i],
+                         qPrintable(QStringLiteral("value %1 of the earlier report").arg(i)));
+    }
+
+    // The first generator report of any mode names no waveform (7): with nothing received before
+    // there is no waveform to keep in its place, and each strip keeps its start state, whether
+    // the screen is open when the report comes or opens after it.
+    void aFirstGeneratorReportWithoutAWaveformLeavesTheStartState_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("openFirst");
+        const char* names[] = {"RTA", "FFT", "RT60", "THD+N", "Meter", "Phase", "Scope", "Polarity", "Leq"};
+        for (int mode = 1; mode <= 9; ++mode) {
+            QTest::addRow("%s, reported before its first opening", names[mode - 1]) << mode << false;
+            QTest::addRow("%s, reported while open", names[mode - 1]) << mode << true;
+        }
+    }
+    void aFirstGeneratorReportWithoutAWaveformLeavesTheStartState() {
+        QFETCH(int, mode);
+        QFETCH(bool, openFirst);
+        const QString prefix = QString::fromLatin1(kWindowPrefix[mode - 1]);
+        auto opened = [&](bool report) {
+            DispatchRig r;
+            if (openFirst) r.send(mode, kCodeModeEntered);
+            if (report) r.send(mode, kSgStateCode[mode - 1], le32({7, 0, 0, 20, 10}));
+            r.send(mode, kCodeModeEntered);
+            State out;
+            for (auto [key, value] : dispatchtest::effects(*r.w).asKeyValueRange())
+                if (key.startsWith(prefix)) out[key] = value;
+            out["sgStateReceived"] = QString::number(r.w->deviceState.sgStateReceived);
+            return out;
+        };
+        const State start = opened(false);
+        QVERIFY(start.contains(prefix + QStringLiteral("sg")));
+        const QString nl = QStringLiteral("\n");
+        QCOMPARE(changes(start, opened(true)).join(nl), QString());
+    }
+
     void sdCardStateIsForwardedOncePerChange() {
         DispatchRig r;
         r.send(2, 2);
@@ -687,7 +848,8 @@ class TstDispatchOpeners : public QObject {
     }
 
     // Frames of every mode and code with lengths that fall short of, match and pass what the
-    // code reads, filled with noise: nothing crashes and the window still answers afterwards.
+    // code reads, filled with noise: nothing crashes, every screen opens on what was left, and
+    // the window still answers afterwards.
     void malformedFramesOfEveryCodeAreSurvived() {
         DispatchRig r;
         QRandomGenerator noise(4711);
@@ -705,19 +867,20 @@ class TstDispatchOpeners : public QObject {
             }
         }
         QCOMPARE(delivered.count(), 13 * 255 * int(std::size(sizes)));
-        r.send(5, 2);
+        // Every screen opens on what the noise left, Meter last.
+        for (int mode : {1, 2, 3, 4, 6, 7, 8, 9, 5})
+            r.send(mode, kCodeModeEntered);
         QCOMPARE(activeWindowIndex, int(WindowMeter));
 
         // Whatever the noise said, every kept index still names an entry of its table.
         const DeviceState& s = r.w->deviceState;
-        // The settings each mode checks against its lists (-1 for no cursor band).
+        // The RTA cursor bands (-1 for none). The settings of RTA, FFT, RT60 and Polarity are
+        // kept as they came: their screens decide on a value without a choice.
         const ModeReport& rta = s.mode(WindowRta);
-        const int setupLimits[kSetupValueCount] = {2, 4, 4, 4, 4, 6, 2, 3, 62, 62};
-        for (int i = 0; i < kSetupValueCount; ++i)
-            QVERIFY2(rta.setupValues[i] >= (i >= 8 ? -1 : 0) && rta.setupValues[i] < setupLimits[i],
-                     qPrintable(QString::number(i)));
-        for (int mode :
-             {WindowFft, WindowRt60, WindowThd, WindowMeter, WindowPhase, WindowScope, WindowPolarity}) {
+        for (int i : {8, 9})
+            QVERIFY2(rta.setupValues[i] >= -1 && rta.setupValues[i] < 62, qPrintable(QString::number(i)));
+        // The settings the other modes check against their lists.
+        for (int mode : {WindowThd, WindowMeter, WindowPhase, WindowScope}) {
             QVERIFY(inCount(s.mode(mode).setupValues[0], 2));
             QVERIFY(inCount(s.mode(mode).setupValues[1], 4));
         }
@@ -726,12 +889,9 @@ class TstDispatchOpeners : public QObject {
         const ModeReport& rt60 = s.mode(WindowRt60);
         QVERIFY(inCount(rt60.lineRange, 11));
         QVERIFY(inCount(rt60.timeScale, 13));
-        QVERIFY(inCount(rt60.extraValues[0], 5));
         QVERIFY(rt60.extraValues[1] >= -1 && rt60.extraValues[1] < 10); // -1: no band
-        QVERIFY(inCount(rt60.extraValues[2], 2));
         QVERIFY(inCount(s.mode(WindowScope).extraValues[2], 3));
         QVERIFY(inCount(s.mode(WindowMeter).extraValues[3], 4));
-        QVERIFY(inCount(s.fft.freqRange, 13));
         QVERIFY(inCount(s.fft.freqPage, 2));
         QVERIFY(s.fft.ch1Freq >= -1 && s.fft.ch1Freq < 320);
         QVERIFY(s.fft.ch2Freq >= -1 && s.fft.ch2Freq < 320);

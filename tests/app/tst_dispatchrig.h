@@ -42,6 +42,7 @@
 #include "system/ovkframesystime.h"
 
 #include <QDir>
+#include <QtEndian>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -570,7 +571,7 @@ struct DispatchRig {
         QDir::setCurrent(dir.path());
         QDir().mkdir(QStringLiteral("Param"));
         const quint16 local = FakeInstrument::freeUdpPort();
-        w = std::make_unique<ovkFormMain>(LinkConfig::loopback(local, FakeInstrument::freeUdpPort()));
+        w = std::make_unique<ovkFormMain>(LinkConfig::loopback(local, inst.port()));
         w->stopTimers();
         // Shown, so that the Meter window counts as visible and the RTA graphs rebuild
         // their bars; nothing here needs the window drawn.
@@ -592,8 +593,22 @@ struct DispatchRig {
     void send(int mode, int code, const QByteArray& data = QByteArray()) { send(Packet{mode, code, data}); }
 
     template <typename W> W* window(int index) const { return qobject_cast<W*>(w->windowAt(index)); }
+
+    // The data of the first (mode, code) command the windows sent, as int32 values; empty when
+    // none arrived within two seconds.
+    QList<int> sentInts(int mode, int code) {
+        if (!QTest::qWaitFor([&] { return !inst.framesOf(mode, code).isEmpty(); }, 2000)) return {};
+        const QByteArray data = inst.framesOf(mode, code).first().data;
+        QList<int> out;
+        for (int at = 0; at + 4 <= data.size(); at += 4)
+            out << qFromLittleEndian<qint32>(data.constData() + at);
+        return out;
+    }
+
     QTemporaryDir dir;
     QString oldDir;
+    // The instrument's end of the link: it records what the windows send.
+    FakeInstrument inst;
     std::unique_ptr<ovkFormMain> w;
 };
 

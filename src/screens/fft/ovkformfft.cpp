@@ -190,11 +190,13 @@ void ovkFormFft::setDeviceSettings(int InputSource, int Unit, int FreqRange, int
                                    int PeakHold, int FreqDetect, int SubSum) {
     const int values[kFftSettingCount] = {InputSource, Unit,     FreqRange,  Weighting,
                                           ResTime,     PeakHold, FreqDetect, SubSum};
+    // Stored as reported, as the setup dialog's Ok stores its choices: the appliers and the page
+    // and range texts skip a value without a choice, and an untouched Ok sends it back, never
+    // the value shown before.
     for (int s = 0; s < kFftSettingCount; ++s) {
-        if (fftOptionValid(s, values[s]))
-            setup[s] = values[s];
-        else
-            qDebug("FFT setting %s = %d out of range: keeping %d", fftSettings[s].key, values[s], setup[s]);
+        if (!fftOptionValid(s, values[s]))
+            qDebug("FFT setting %s = %d has no choice: its labels stay", fftSettings[s].key, values[s]);
+        setup[s] = values[s];
     }
 }
 
@@ -399,7 +401,7 @@ void ovkFormFft::on_pushButtonSet_clicked() {
 void ovkFormFft::pollSetupDialog() {
     if (!setupPending.takeClosed(setupDialog)) return;
     if (setupDialog->isAccepted()) {
-        // Every value leaving the dialog is one of its setting's choices.
+        // A choice, or the value a list had no row for, as the window handed it.
         setup = setupDialog->chosenValues();
         sendLinkInts(kFftMode, FftCmdSetup, setup.value, kFftSettingCount);
         applySettingsToScreen();

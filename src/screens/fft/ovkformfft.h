@@ -52,7 +52,7 @@ class ovkFormFft : public SpectrumWindow {
     void updateRegions(int view, bool ch1, bool ch2) override;
 
     // ---- the opener, with what the main window kept from packets 6, 8 and 15 ----
-    // A setting outside its choices keeps the window's value.
+    // Stored as reported; a setting outside its choices is traced and shown by no label.
     void setDeviceSettings(int InputSource, int Unit, int FreqRange, int Weighting, int ResTime, int PeakHold,
                            int FreqDetect, int SubSum);
     // Y ranges, shown channels, page and the two cursor columns (outside 0..319: no cursor);

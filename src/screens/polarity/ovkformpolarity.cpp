@@ -50,11 +50,8 @@ constexpr MeasureScreenConfig kPolarityConfig{
 constexpr int kResTimes = int(std::size(polarityResTimeNames));
 const QString kNoReadingText = QStringLiteral("- - -");
 
-// `value` when it is one of `count` choices, else `kept` (traced).
-int choice(const char* what, int value, int count, int kept) {
-    if (value >= 0 && value < count) return value;
-    qDebug("Polarity %s %d out of range: keeping %d", what, value, kept);
-    return kept;
+void traceWithoutChoice(const char* what, int value, int count) {
+    if (value < 0 || value >= count) qDebug("Polarity %s %d has no choice", what, value);
 }
 
 } // namespace
@@ -102,9 +99,15 @@ void ovkFormPolarity::enterScreen() {
 }
 
 void ovkFormPolarity::setDeviceSettings(int InputSource, int Unit, int ResTime) {
-    inputSource = choice("InputSource", InputSource, kMeasureInputSources, inputSource);
-    unit = choice("Unit", Unit, kMeasureUnits, unit);
-    responseTime = choice("ResTime", ResTime, kResTimes, responseTime);
+    // Stored as reported, never the value shown before in place of one without a choice: the
+    // unit labels skip it, any source but 0 counts as line input, and the setup dialog opens
+    // such a list on its first item.
+    traceWithoutChoice("InputSource", InputSource, kMeasureInputSources);
+    traceWithoutChoice("Unit", Unit, kMeasureUnits);
+    traceWithoutChoice("ResTime", ResTime, kResTimes);
+    inputSource = InputSource;
+    unit = Unit;
+    responseTime = ResTime;
     ch1Panel->setResponseTime(responseTime);
     ch2Panel->setResponseTime(responseTime);
 }
@@ -126,9 +129,11 @@ void ovkFormPolarity::applySettings() {
     ch1Panel->setInputSource(inputSource);
     ch2Panel->setInputSource(inputSource);
     showChannelIcons(inputSource, ch1Enable, ch2Enable);
-    const QString name = QString::fromLatin1(meterSetupUnitNames[unit]);
-    ui.labelCh1Unit->setText(name);
-    ui.labelCh2Unit->setText(name);
+    if (measureUnitValid(unit)) {
+        const QString name = QString::fromLatin1(meterSetupUnitNames[unit]);
+        ui.labelCh1Unit->setText(name);
+        ui.labelCh2Unit->setText(name);
+    }
     ch1Panel->setUnit(unit);
     ch2Panel->setUnit(unit);
 }

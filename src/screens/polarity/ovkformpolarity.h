@@ -24,7 +24,7 @@ class ovkFormPolarity : public MeasureWindow {
     void setRunning(bool run) override;
 
     // ---- the opener, with what the main window kept from packets 6, 8, 9 and 40 ----
-    // A value outside its list keeps the one held (traced).
+    // Stored as reported; a value outside its list is traced and shows no unit name.
     void setDeviceSettings(int InputSource, int Unit, int ResTime);
     // The range is clamped to the input's list; the channel flags take effect at enterScreen.
     void setDeviceStatus(int range, bool ch1, bool ch2);

@@ -526,7 +526,8 @@ void ovkFormRt60::applySetupLabels() {
     setFilterModeLabel(setup[Rt60FilterMode]);
     setBandLabel(setup[Rt60FilterFreq]);
     setFilterLabels(setup[Rt60FilterMode], setup[Rt60FilterFreq]);
-    setTrigger(setup[Rt60Trigger], 0);
+    // The graphs' own rule, not packet 101's: any trigger but 0 shows the External pictures.
+    setBothTriggers(setup[Rt60Trigger]);
 }
 
 void ovkFormRt60::setInputSourcePicture(int value) {

@@ -182,11 +182,12 @@ void ovkFormRta::setDeviceSettings(int InputSource, int Unit, int ResTime, int W
                                    int ch2CursorBand) {
     const int values[kRtaSettingCount] = {InputSource, Unit,     ResTime,    Weighting,
                                           Octave,      PeakHold, FreqDetect, SubSum};
+    // Stored as reported, as the setup dialog's Ok stores its choices: the appliers skip a value
+    // without a choice, and an untouched Ok sends it back, never the value shown before.
     for (int s = 0; s < kRtaSettingCount; ++s) {
-        if (rtaOptionValid(s, values[s]))
-            setup[s] = values[s];
-        else
-            qDebug("RTA setting %s = %d out of range: keeping %d", rtaSettings[s].key, values[s], setup[s]);
+        if (!rtaOptionValid(s, values[s]))
+            qDebug("RTA setting %s = %d has no choice: its labels stay", rtaSettings[s].key, values[s]);
+        setup[s] = values[s];
     }
     int band = -1;
     if (takeBand(ch1CursorBand, &band)) {

@@ -47,8 +47,9 @@ class ovkFormRta : public SpectrumWindow {
     void updateRegions(int view, bool ch1, bool ch2) override;
 
     // ---- the opener, with what the main window kept from packets 6, 8 and 15 ----
-    // The eight settings (a value outside its choices keeps the old one) and the two cursor
-    // bands (255: none; anything else outside 0..61 keeps the old band).
+    // The eight settings as reported (a value outside its choices is stored, traced and shown
+    // by no label) and the two cursor bands (255: none; anything else outside 0..61 keeps the
+    // old band).
     void setDeviceSettings(int InputSource, int Unit, int ResTime, int Weighting, int Octave, int PeakHold,
                            int FreqDetect, int SubSum, int ch1CursorBand, int ch2CursorBand);
     void setDeviceStatus(int MicRange, int LineRange, bool ch1, bool ch2);

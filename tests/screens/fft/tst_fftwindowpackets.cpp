@@ -129,10 +129,26 @@ class TstFftWindowPackets : public QObject {
         QCOMPARE(f.ui().labelCh1Weighting->text(), QStringLiteral("A-Wtd"));
     }
 
+    // Settings without a choice are stored as reported, so that an untouched setup Ok sends
+    // them back, not the ones shown before; the labels keep what they showed.
     void valuesOutsideTheirChoicesAreKeptOut() {
         FftFixture f;
+        const QString rangeText = f.ui().lineEditRange->text();
+        const QString weighting = f.ui().labelCh1Weighting->text();
         f.w->setDeviceSettings(2, 4, 13, 4, 4, 6, 2, 3);
-        QCOMPARE(f.w->setupValues(), FftSetup());
+        FftSetup reported;
+        reported.value[FftInputSource] = 2;
+        reported.value[FftUnit] = 4;
+        reported.value[FftFreqRange] = 13;
+        for (int s : {FftWeighting, FftResTime})
+            reported.value[s] = 4;
+        reported.value[FftPeakHold] = 6;
+        reported.value[FftFreqDetect] = 2;
+        reported.value[FftSubSum] = 3;
+        QCOMPARE(f.w->setupValues(), reported);
+        f.w->applySettings();
+        QCOMPARE(f.ui().lineEditRange->text(), rangeText);
+        QCOMPARE(f.ui().labelCh1Weighting->text(), weighting);
         f.w->setDeviceStatus(9, 2, true, true, 2, 0, 0); // Mic range 9: the Y range stays
         QCOMPARE(f.w->yRangeIndex(), 0);
         QCOMPARE(f.w->page(), 0);

@@ -148,6 +148,9 @@ class TstRtaWindowPackets : public QObject {
         QCOMPARE(f.w->channelGraph(1)->cursorBand(), 10);
     }
 
+    // A setting without a choice is stored as reported, so that an untouched setup Ok sends it
+    // back rather than the one shown before; the graphs keep their layout. A cursor band outside
+    // every layout is kept out.
     void settingsOutOfRangeAreKeptOut() {
         RtaFixture f;
         OpenerState s;
@@ -155,7 +158,8 @@ class TstRtaWindowPackets : public QObject {
         s.settings[8] = 200; // no such band
         s.settings[9] = 7;
         f.open(s);
-        QCOMPARE(f.w->setupValues()[RtaOctave], 1);
+        QCOMPARE(f.w->setupValues()[RtaOctave], 9);
+        QCOMPARE(f.w->channelGraph(1)->octave(), 1);
         QCOMPARE(f.w->cursorBand(1), -1);
         QCOMPARE(f.w->cursorBand(2), 7);
     }
