@@ -27,11 +27,6 @@ QByteArray readouts4() {
 }
 const QStringList kKeptReadouts4 = {"readoutTexts[0]=-10.0", "readoutTexts[1]=-20.0", "readoutTexts[2]=1.00k",
                                     "readoutTexts[3]=2.00k"};
-QStringList readoutCalls(const char* window) {
-    const QString w = QLatin1String(window);
-    return {w + ".setCh1dBText(\"-10.0\")", w + ".setCh2dBText(\"-20.0\")", w + ".setCh1FreqText(\"1.00k\")",
-            w + ".setCh2FreqText(\"2.00k\")"};
-}
 
 // A file list: count, kind, then the names of 12 bytes.
 QByteArray fileList(int count, int kind, std::initializer_list<const char*> names) {

@@ -85,7 +85,7 @@ QImage screenAround(const QWidget* main) {
 // window (which must leave it up), then a click on Ok or Close. Each question once.
 class PromptHand : public QObject {
   public:
-    PromptHand(const QWidget* main, bool ok) : main(main), ok(ok) {
+    PromptHand(const QWidget* main, bool ok) : ok(ok), main(main) {
         connect(&timer, &QTimer::timeout, this, [this] { tick(); });
         timer.start(50);
     }
