@@ -52,9 +52,11 @@ class ResultFileReader {
     std::unique_ptr<IniFile> ini;
 };
 
-// The leading number of a value as atoi / atof read it (0 when there is none), C locale. A
-// real that is no finite number ("nan", "inf", or past a double's range) is no reading, -256,
-// as a level from a packet is: 0 would draw a line on the electrical scales.
+// The leading number of a value as atoi / atof read it (0 when there is none), C locale:
+// blanks, one optional sign, then the number ("--5" is 0). An integer past the int range is
+// INT_MAX or INT_MIN whatever its size, as strtol saturates. A real that is no finite number
+// ("nan", "inf", or past a double's range) is no reading, -256, as a level from a packet is:
+// 0 would draw a line on the electrical scales.
 int resultIntValue(const QByteArray& text);
 double resultRealValue(const QByteArray& text);
 inline constexpr double kResultAbsentValue = -256.0;

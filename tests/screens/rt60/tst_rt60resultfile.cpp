@@ -127,6 +127,8 @@ class TstRt60ResultFile : public QObject {
             << QByteArray("FilterFreq=-1\n") << QList<int>{0, 0, 0, -1, 0, 0, 0, 0};
         QTest::newRow("numbers as atoi reads them")
             << QByteArray("Unit=3dB\nTimeScale= 12\nMicRange=+8\n") << QList<int>{0, 3, 0, 0, 0, 12, 8, 0};
+        QTest::newRow("two signs are no number")
+            << QByteArray("Unit=--3\nMicRange=+-2\n") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
         QTest::newRow("a huge number")
             << QByteArray("TimeScale=99999999999999999999\n") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
     }
