@@ -89,9 +89,11 @@ constexpr qint64 kLargestResult = 1 << 20;
 } // namespace
 
 bool hasResultShape(const QByteArray& text, const ResultShape& shape) {
-    if (!text.startsWith("[Setup]\n") || text.contains('\r')) return false;
+    // Another tool may have given the lines CRLF ends; the reader takes them alike.
+    const QByteArray lines = QByteArray(text).replace("\r\n", "\n");
+    if (!lines.startsWith("[Setup]\n") || lines.contains('\r')) return false;
     for (const char* marker : shape.markers)
-        if (marker != nullptr && !text.contains(marker)) return false;
+        if (marker != nullptr && !lines.contains(marker)) return false;
     return true;
 }
 
@@ -99,9 +101,11 @@ bool mayReplaceResult(const QString& path, const ResultShape& shape) {
     const QFileInfo info(path);
     if (info.isSymLink()) return false;
     if (!info.exists()) return true;
-    // Root reads past the mode bits: a file its owner may not read is not known to be ours.
-    if (!info.isFile() || info.size() > kLargestResult || !(info.permissions() & QFileDevice::ReadOwner))
-        return false;
+    // Root reads and writes past the mode bits, and a rename needs no write permission on the
+    // file: the owner's bits decide alike for every user. One its owner may not read is not
+    // known to be ours; one its owner may not write was kept from change on purpose.
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!info.isFile() || info.size() > kLargestResult || (info.permissions() & owner) != owner) return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && hasResultShape(file.read(kLargestResult), shape);
 }

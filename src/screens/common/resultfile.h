@@ -62,7 +62,8 @@ double resultRealValue(const QByteArray& text);
 inline constexpr double kResultAbsentValue = -256.0;
 
 // What a result file of one screen looks like: "[Setup]" on its first line, every line ended
-// by a bare line feed, and each marker (a whole line, or the start of one) somewhere in it.
+// by a line feed (alone or after a carriage return), and each marker (a whole line, or the
+// start of one, given with bare line feeds) somewhere in it.
 // It decides only whether a file found under a name may be replaced by a new result; reading
 // takes any file the settings store can parse.
 struct ResultShape {
@@ -71,8 +72,9 @@ struct ResultShape {
 bool hasResultShape(const QByteArray& text, const ResultShape& shape);
 
 // True when a result of that shape may be written at path: nothing stands there, or a regular
-// file (not a link) that its owner may read and that holds a result of that shape. A file of
-// the user's, another screen's result or a folder under that name is never written over.
+// file (not a link) that its owner may read and write and that holds a result of that shape.
+// A file of the user's, another screen's result or a folder under that name is never written
+// over.
 bool mayReplaceResult(const QString& path, const ResultShape& shape);
 
 enum class ResultWrite {

@@ -48,13 +48,6 @@ int memoryNumberFromName(const QString& name, int current, const char* suffix, b
     return current;
 }
 
-bool isProgramFileName(const QString& name) {
-    // The quick-memory list and the clock dialog's start date.
-    for (const char* own : {"tmp.dat", "date.tmp"})
-        if (name.compare(QLatin1String(own), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
 // ---- the road -----------------------------------------------------------------------------
 
 StoredResults::StoredResults(SpectrumWindow& window, const StoredResultsConfig& config, const Keys& k)
@@ -256,7 +249,7 @@ void StoredResults::pollFileDialog() {
 void StoredResults::savePcCopy(const QString& name) {
     // The name came from the keyboard or the instrument's list: it becomes a PC path only when
     // it is safe and names none of the program's own files.
-    if (!isSafeFileName(name) || isProgramFileName(name)) {
+    if (!isPcCopyName(name)) {
         qDebug() << cfg.screen << "no PC copy of" << name << "is written: not a safe file name";
         return;
     }
@@ -267,7 +260,7 @@ void StoredResults::savePcCopy(const QString& name) {
 }
 
 bool StoredResults::readPcCopy(const QString& name) {
-    if (!isSafeFileName(name) || isProgramFileName(name)) {
+    if (!isPcCopyName(name)) {
         qDebug() << cfg.screen << "no PC copy of" << name << "is read: not a safe file name";
         return false;
     }

@@ -18,10 +18,10 @@ namespace {
 
 constexpr int kRt60FileType = 2;
 
-// The PC's copy of a stored result, when the name can be a PC path and an RT60 result stands
-// under it.
+// The PC's copy of a stored result, when the name can be a PC path (none of the program's own
+// files) and an RT60 result stands under it.
 bool pcCopyReadable(const QString& name, Rt60Result* result) {
-    return isSafeFileName(name) && readRt60ResultFile(name, result);
+    return isPcCopyName(name) && readRt60ResultFile(name, result);
 }
 
 } // namespace
@@ -86,7 +86,7 @@ void Rt60Files::poll() {
 // ---- SAVE and LOAD ------------------------------------------------------------------------
 
 void Rt60Files::savePcCopy(const QString& name) const {
-    if (!isSafeFileName(name)) {
+    if (!isPcCopyName(name)) {
         qDebug() << "RT60: no PC copy of" << name << "(not a name for a PC file)";
         return;
     }

@@ -183,7 +183,11 @@ class TstRt60Files : public QObject {
         row("SAVE, a safe name", "save", "ROOM1", confirmed("ROOM1"), 0, "", "result");
         row("SAVE, a name unsafe for a PC path", "save", "MY FILE", confirmed("MY FILE"), 0, "", "none");
         row("SAVE onto a folder of that name", "save", "dir1", confirmed("dir1"), 0, "", "folder");
+        // The program's own files are no results, whatever they hold.
         row("SAVE onto the memory list file", "save", "tmp.dat", confirmed("tmp.dat"), 0, "", "list");
+        row("SAVE onto the clock's date file", "save", "date.tmp", confirmed("date.tmp"), 0, "", "kept");
+        row("LOAD of the memory list file", "load", "tmp.dat", confirmed("tmp.dat"), 0, "", "list");
+        row("LOAD of the clock's date file", "load", "date.tmp", confirmed("date.tmp"), 0, "", "kept");
         row("LOAD, the PC holds a copy", "load", "hall", confirmed("hall"), 1, "file:hall", "result");
         row("LOAD, the PC's copy has CRLF lines", "load", "crlf", confirmed("crlf"), 1, "file:crlf",
             "result");
@@ -207,10 +211,12 @@ class TstRt60Files : public QObject {
         QVERIFY(QDir().mkdir(QStringLiteral("dir1")));
         QVERIFY(writeBytes(QStringLiteral("tmp.dat"), "Mem1_RTA.txt\n"));
         QVERIFY(writeBytes(QStringLiteral("crlf"), rt60ResultText(storedResult()).replace("\n", "\r\n")));
+        QVERIFY(writeRt60ResultFile(QStringLiteral("date.tmp"), storedResult()) == Rt60WriteResult::Written);
         const QByteArray hallBefore = readBytes(QStringLiteral("hall"));
+        const QByteArray nameBefore = readBytes(name);
 
         // A SAVE onto a name the instrument lists is asked about first: those rows list none.
-        const QStringList listed{"hall", "MY FILE", "ONLYHERE", "dir1", "tmp.dat", "crlf"};
+        const QStringList listed{"hall", "MY FILE", "ONLYHERE", "dir1", "tmp.dat", "crlf", "date.tmp"};
         ovkFrameMem* dlg = openDialog(f, how.startsWith("save") ? QStringList{"OTHER"} : listed);
         QVERIFY(dlg->isVisible());
         const int operation = how == "load" ? 1 : (how == "delete" ? 2 : 0);
@@ -258,6 +264,8 @@ class TstRt60Files : public QObject {
             QVERIFY(QFileInfo(name).isDir());
         } else if (pcFile == "list") {
             QCOMPARE(readBytes(name), QByteArray("Mem1_RTA.txt\n"));
+        } else if (pcFile == "kept") {
+            QCOMPARE(readBytes(name), nameBefore);
         }
         // The dialog's choices no longer reach the instrument.
         dlg->comboBoxMode->setCurrentIndex((operation + 1) % 3);
