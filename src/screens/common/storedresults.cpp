@@ -5,6 +5,7 @@
 #include "memory/ovkframememwarn.h"
 #include "memory/safefilename.h"
 #include "screens/common/linkcommand.h"
+#include "screens/common/resultnotice.h"
 #include "screens/common/spectrumwindow.h"
 #include "widgets/widgetpictures.h"
 
@@ -12,7 +13,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 
@@ -67,14 +67,7 @@ void StoredResults::send(int code) const {
 }
 
 void StoredResults::tell(const QString& text) {
-    if (notice == nullptr) {
-        notice = new QMessageBox(QMessageBox::Warning, QStringLiteral("KMO8 client"), QString(),
-                                 QMessageBox::Ok, &w);
-        notice->setTextFormat(Qt::PlainText);
-    }
-    qDebug() << cfg.screen << text;
-    notice->setText(text);
-    notice->show();
+    showResultNotice(notice, &w, cfg.screen, text);
 }
 
 QString StoredResults::memoryPath(int n) const {
@@ -253,10 +246,10 @@ void StoredResults::savePcCopy(const QString& name) {
         qDebug() << cfg.screen << "no PC copy of" << name << "is written: not a safe file name";
         return;
     }
-    // Refused: traced by writePcFile. The instrument's answer is the same either way.
-    if (writePcFile(name) == ResultWrite::Failed)
-        qDebug() << cfg.screen << "the PC copy of" << name << "could not be written in"
-                 << QDir::currentPath();
+    // The instrument's answer is the same either way; the user asked for this copy, so a
+    // refusal (traced by writePcFile) or a failure is told.
+    const ResultWrite outcome = writePcFile(name);
+    if (outcome != ResultWrite::Written) tell(savedCopyNotWrittenText(outcome, name));
 }
 
 bool StoredResults::readPcCopy(const QString& name) {
