@@ -16,3 +16,14 @@ bool isSafeFileName(const QString& name) {
         if (!isNameCharacter(c)) return false;
     return true;
 }
+
+bool isProgramFileName(const QString& name) {
+    // The quick-memory list and the clock dialog's start date.
+    for (const char* own : {"tmp.dat", "date.tmp"})
+        if (name.compare(QLatin1String(own), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+bool isPcCopyName(const QString& name) {
+    return isSafeFileName(name) && !isProgramFileName(name);
+}

@@ -28,6 +28,17 @@ bool boundedText(const char* text, QByteArray& out) {
     return true;
 }
 
+// The line an entry is saved as. A key that starts with "[" (read from a line "=[...") keeps
+// an "=" before it, which the reader skips: without it the line would read back as a broken
+// section line and lose the keys after it.
+QByteArray entryLine(const QByteArray& key, const QByteArray& value) {
+    QByteArray line = key.startsWith('[') ? QByteArray("=") : QByteArray();
+    line += key;
+    line += '=';
+    line += value;
+    return line;
+}
+
 // Sorts the lines of a file into sections and entries, refusing what does not fit.
 class IniParser {
   public:
@@ -193,7 +204,7 @@ int IniFile::setValue(const char* section, const char* key, const char* value) {
     const int e = findEntry(section, key);
     if (e < 0) return -1;
     // The saved line must still fit, or the next load would drop the key.
-    if (entries[size_t(e)].key.size() + 1 + text.size() > kIniMaxText) return -1;
+    if (entryLine(entries[size_t(e)].key, text).size() > kIniMaxText) return -1;
     entries[size_t(e)].value = text;
     return 1;
 }
@@ -210,9 +221,7 @@ int IniFile::save() {
         out += '\n';
         const size_t end = s + 1 < sections.size() ? size_t(sections[s + 1].firstEntry) : entries.size();
         for (size_t e = size_t(sections[s].firstEntry); e < end; ++e) {
-            out += entries[e].key;
-            out += '=';
-            out += entries[e].value;
+            out += entryLine(entries[e].key, entries[e].value);
             out += '\n';
         }
     }

@@ -212,7 +212,7 @@ class DriveFft : public QObject {
         QCOMPARE(readAll(QDir(dir).filePath("ab1")).count('\n'), 1731);
 
         // SAVE under the name of the user's own text file: the instrument is answered as ever,
-        // the text file is left byte for byte.
+        // the text file is left byte for byte, and the user is told so.
         const QString notes = QDir(dir).filePath("ba");
         const QByteArray noteText("my own notes, not a result\n");
         QVERIFY(writeBytes(notes, noteText));
@@ -227,6 +227,14 @@ class DriveFft : public QObject {
         QVERIFY(Xdo::click(win, kOk.x(), kOk.y()));
         expectEnd(51, "ba");
         QCOMPARE(readAll(notes), noteText);
+        const QString told = PanelRun::findWindow("KMO8 client", 3000);
+        QVERIFY2(!told.isEmpty(), "a message says the PC copy was not written");
+        Xdo::grab(QString::number(0))
+            .copy(Xdo::geometry(win))
+            .save(QDir::current().filePath("realrun-fft-notwritten.png"));
+        QVERIFY(Xdo::key(told, "Return"));
+        QVERIFY2(QTest::qWaitFor([] { return PanelRun::findWindow("KMO8 client", 100).isEmpty(); }, 3000),
+                 "Return closes the message");
 
         // LOAD of a name the PC holds: the result is shown, titled, until Return.
         inst->frames.clear();

@@ -193,6 +193,12 @@ void TstIniFile::saveWritesWhatWasRead_data() {
         << QByteArray("[S]\nA=1\n[S]\nA=2\n") << QByteArray("[S]\nA=1\n[S]\nA=2\n");
     QTest::newRow("empty section kept") << QByteArray("[S]\n[T]\nA=1\n") << QByteArray("[S]\n[T]\nA=1\n");
     QTest::newRow("no section gives empty file") << QByteArray("A=1\n") << QByteArray("");
+    // Read from "=[A=1" the key is "[A": "[A=1" would read back as a broken section line and
+    // lose B.
+    QTest::newRow("key starting with a bracket keeps its equals")
+        << QByteArray("[S]\n=[A=1\nB=2\n") << QByteArray("[S]\n=[A=1\nB=2\n");
+    QTest::newRow("key that looks like a section line")
+        << QByteArray("[S]\n==[T]\nB=2\n") << QByteArray("[S]\n=[T]=\nB=2\n");
 }
 
 void TstIniFile::saveWritesWhatWasRead() {
@@ -224,30 +230,36 @@ void TstIniFile::setValueChangesMemoryOnly() {
 }
 
 void TstIniFile::setValueRefusesUnsafeText_data() {
+    QTest::addColumn<QByteArray>("line"); // the key's line in the file, value 1
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("result");
 
     // The key is "A": "A=" and 97 characters make the longest line the store reads back.
-    QTest::newRow("97 characters") << QByteArray(97, 'v') << 1;
-    QTest::newRow("98 characters") << QByteArray(98, 'v') << -1;
-    QTest::newRow("100 characters") << QByteArray(100, 'v') << -1;
-    QTest::newRow("line feed") << QByteArray("1\nC=2") << -1;
-    QTest::newRow("carriage return") << QByteArray("1\r") << -1;
-    QTest::newRow("equals sign") << QByteArray("1=2") << -1;
-    QTest::newRow("negative number") << QByteArray("-1") << 1;
+    QTest::newRow("97 characters") << QByteArray("A=") << QByteArray(97, 'v') << 1;
+    QTest::newRow("98 characters") << QByteArray("A=") << QByteArray(98, 'v') << -1;
+    QTest::newRow("100 characters") << QByteArray("A=") << QByteArray(100, 'v') << -1;
+    QTest::newRow("line feed") << QByteArray("A=") << QByteArray("1\nC=2") << -1;
+    QTest::newRow("carriage return") << QByteArray("A=") << QByteArray("1\r") << -1;
+    QTest::newRow("equals sign") << QByteArray("A=") << QByteArray("1=2") << -1;
+    QTest::newRow("negative number") << QByteArray("A=") << QByteArray("-1") << 1;
+    // The key "[A" is saved as "=[A=": one character less for its value.
+    QTest::newRow("key [A, 95 characters") << QByteArray("=[A=") << QByteArray(95, 'v') << 1;
+    QTest::newRow("key [A, 96 characters") << QByteArray("=[A=") << QByteArray(96, 'v') << -1;
 }
 
 void TstIniFile::setValueRefusesUnsafeText() {
+    QFETCH(QByteArray, line);
     QFETCH(QByteArray, text);
     QFETCH(int, result);
 
-    IniFile store(make("[S]\nA=1\n").constData());
-    QCOMPARE(store.setValue("S", "A", text.constData()), result);
+    const QByteArray key = line.mid(line.startsWith('=') ? 1 : 0).chopped(1);
+    IniFile store(make("[S]\n" + line + "1\n").constData());
+    QCOMPARE(store.setValue("S", key.constData(), text.constData()), result);
     QCOMPARE(store.save(), 1);
     const QByteArray expected = result == 1 ? text : QByteArray("1");
-    QCOMPARE(readBytes(filePath()), "[S]\nA=" + expected + "\n");
+    QCOMPARE(readBytes(filePath()), "[S]\n" + line + expected + "\n");
     QCOMPARE(store.reload(), 1);
-    QCOMPARE(value(store, "S", "A"), expected);
+    QCOMPARE(value(store, "S", key.constData()), expected);
 }
 
 void TstIniFile::missingFileGivesEmptyStore() {

@@ -29,25 +29,44 @@ const char* numberStart(const QByteArray& text, const char** end, bool* negative
     return p;
 }
 
+bool isDigitAt(const char* p, const char* end) {
+    return p < end && *p >= '0' && *p <= '9';
+}
+
+bool startsWithWord(const char* p, const char* end, const char* word) {
+    for (; *word != '\0'; ++p, ++word)
+        if (p == end || (*p | 0x20) != *word) return false;
+    return true;
+}
+
+// As atof: after the one sign a digit, a point and a digit, or the letters of inf or nan.
+// from_chars would take a second '-' itself.
+bool realFollows(const char* p, const char* end) {
+    return isDigitAt(p, end) || (p < end && *p == '.' && isDigitAt(p + 1, end)) ||
+           startsWithWord(p, end, "inf") || startsWithWord(p, end, "nan");
+}
+
 } // namespace
 
 int resultIntValue(const QByteArray& text) {
     const char* end = nullptr;
     bool negative = false;
     const char* p = numberStart(text, &end, &negative);
-    long long v = 0;
+    // A digit must follow the one sign: "--5" is no number, and no sign is negated twice.
+    if (!isDigitAt(p, end)) return 0;
+    unsigned long long v = 0;
     const auto r = std::from_chars(p, end, v);
-    if (r.ec != std::errc()) return 0;
-    v = negative ? -v : v;
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
-    return int(v);
+    // Saturated whatever the size, as strtol does: the screen's range check then refuses it.
+    const unsigned long long limit = negative ? 0x80000000ull : 0x7fffffffull;
+    if (r.ec == std::errc::result_out_of_range || v > limit) return negative ? INT32_MIN : INT32_MAX;
+    return negative ? int(-static_cast<long long>(v)) : int(v);
 }
 
 double resultRealValue(const QByteArray& text) {
     const char* end = nullptr;
     bool negative = false;
     const char* p = numberStart(text, &end, &negative);
+    if (!realFollows(p, end)) return 0;
     double v = 0;
     const auto r = std::from_chars(p, end, v, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
@@ -71,9 +90,11 @@ constexpr qint64 kLargestResult = 1 << 20;
 } // namespace
 
 bool hasResultShape(const QByteArray& text, const ResultShape& shape) {
-    if (!text.startsWith("[Setup]\n") || text.contains('\r')) return false;
+    // Another tool may have given the lines CRLF ends; the reader takes them alike.
+    const QByteArray lines = QByteArray(text).replace("\r\n", "\n");
+    if (!lines.startsWith("[Setup]\n") || lines.contains('\r')) return false;
     for (const char* marker : shape.markers)
-        if (marker != nullptr && !text.contains(marker)) return false;
+        if (marker != nullptr && !lines.contains(marker)) return false;
     return true;
 }
 
@@ -81,9 +102,11 @@ bool mayReplaceResult(const QString& path, const ResultShape& shape) {
     const QFileInfo info(path);
     if (info.isSymLink()) return false;
     if (!info.exists()) return true;
-    // Root reads past the mode bits: a file its owner may not read is not known to be ours.
-    if (!info.isFile() || info.size() > kLargestResult || !(info.permissions() & QFileDevice::ReadOwner))
-        return false;
+    // Root reads and writes past the mode bits, and a rename needs no write permission on the
+    // file: the owner's bits decide alike for every user. One its owner may not read is not
+    // known to be ours; one its owner may not write was kept from change on purpose.
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!info.isFile() || info.size() > kLargestResult || (info.permissions() & owner) != owner) return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && hasResultShape(file.read(kLargestResult), shape);
 }

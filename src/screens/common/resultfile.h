@@ -52,15 +52,18 @@ class ResultFileReader {
     std::unique_ptr<IniFile> ini;
 };
 
-// The leading number of a value as atoi / atof read it (0 when there is none), C locale. A
-// real that is no finite number ("nan", "inf", or past a double's range) is no reading, -256,
-// as a level from a packet is: 0 would draw a line on the electrical scales.
+// The leading number of a value as atoi / atof read it (0 when there is none), C locale:
+// blanks, one optional sign, then the number ("--5" is 0). An integer past the int range is
+// INT_MAX or INT_MIN whatever its size, as strtol saturates. A real that is no finite number
+// ("nan", "inf", or past a double's range) is no reading, -256, as a level from a packet is:
+// 0 would draw a line on the electrical scales.
 int resultIntValue(const QByteArray& text);
 double resultRealValue(const QByteArray& text);
 inline constexpr double kResultAbsentValue = -256.0;
 
 // What a result file of one screen looks like: "[Setup]" on its first line, every line ended
-// by a bare line feed, and each marker (a whole line, or the start of one) somewhere in it.
+// by a line feed (alone or after a carriage return), and each marker (a whole line, or the
+// start of one, given with bare line feeds) somewhere in it.
 // It decides only whether a file found under a name may be replaced by a new result; reading
 // takes any file the settings store can parse.
 struct ResultShape {
@@ -69,8 +72,9 @@ struct ResultShape {
 bool hasResultShape(const QByteArray& text, const ResultShape& shape);
 
 // True when a result of that shape may be written at path: nothing stands there, or a regular
-// file (not a link) that its owner may read and that holds a result of that shape. A file of
-// the user's, another screen's result or a folder under that name is never written over.
+// file (not a link) that its owner may read and write and that holds a result of that shape.
+// A file of the user's, another screen's result or a folder under that name is never written
+// over.
 bool mayReplaceResult(const QString& path, const ResultShape& shape);
 
 enum class ResultWrite {

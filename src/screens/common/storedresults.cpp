@@ -5,6 +5,7 @@
 #include "memory/ovkframememwarn.h"
 #include "memory/safefilename.h"
 #include "screens/common/linkcommand.h"
+#include "screens/common/resultnotice.h"
 #include "screens/common/spectrumwindow.h"
 #include "settings/regularfile.h"
 #include "widgets/widgetpictures.h"
@@ -13,7 +14,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 
@@ -57,13 +57,6 @@ int memoryNumberFromName(const QString& name, int current, const char* suffix, b
     return current;
 }
 
-bool isProgramFileName(const QString& name) {
-    // The quick-memory list and the clock dialog's start date.
-    for (const char* own : {"tmp.dat", "date.tmp"})
-        if (name.compare(QLatin1String(own), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
 // ---- the road -----------------------------------------------------------------------------
 
 StoredResults::StoredResults(SpectrumWindow& window, const StoredResultsConfig& config, const Keys& k)
@@ -83,14 +76,7 @@ void StoredResults::send(int code) const {
 }
 
 void StoredResults::tell(const QString& text) {
-    if (notice == nullptr) {
-        notice = new QMessageBox(QMessageBox::Warning, QStringLiteral("KMO8 client"), QString(),
-                                 QMessageBox::Ok, &w);
-        notice->setTextFormat(Qt::PlainText);
-    }
-    qDebug() << cfg.screen << text;
-    notice->setText(text);
-    notice->show();
+    showResultNotice(notice, &w, cfg.screen, text);
 }
 
 QString StoredResults::memoryPath(int n) const {
@@ -265,18 +251,18 @@ void StoredResults::pollFileDialog() {
 void StoredResults::savePcCopy(const QString& name) {
     // The name came from the keyboard or the instrument's list: it becomes a PC path only when
     // it is safe and names none of the program's own files.
-    if (!isSafeFileName(name) || isProgramFileName(name)) {
+    if (!isPcCopyName(name)) {
         qDebug() << cfg.screen << "no PC copy of" << name << "is written: not a safe file name";
         return;
     }
-    // Refused: traced by writePcFile. The instrument's answer is the same either way.
-    if (writePcFile(name) == ResultWrite::Failed)
-        qDebug() << cfg.screen << "the PC copy of" << name << "could not be written in"
-                 << QDir::currentPath();
+    // The instrument's answer is the same either way; the user asked for this copy, so a
+    // refusal (traced by writePcFile) or a failure is told.
+    const ResultWrite outcome = writePcFile(name);
+    if (outcome != ResultWrite::Written) tell(savedCopyNotWrittenText(outcome, name));
 }
 
 bool StoredResults::readPcCopy(const QString& name) {
-    if (!isSafeFileName(name) || isProgramFileName(name)) {
+    if (!isPcCopyName(name)) {
         qDebug() << cfg.screen << "no PC copy of" << name << "is read: not a safe file name";
         return false;
     }

@@ -53,8 +53,6 @@ QString withoutSuffix(const QString& name, const char* suffix);
 // as "Mem" and the digit (any case) when `afterMem`, else as the digit alone; `current` when
 // it holds none.
 int memoryNumberFromName(const QString& name, int current, const char* suffix, bool afterMem);
-// The names of the program's own files in the working folder, which never become results.
-bool isProgramFileName(const QString& name);
 
 class StoredResults : public QObject {
     Q_OBJECT

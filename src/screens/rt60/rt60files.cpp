@@ -2,6 +2,7 @@
 
 #include "memory/ovkframemem.h"
 #include "memory/safefilename.h"
+#include "screens/common/resultnotice.h"
 #include "screens/rt60/ovkformrt60.h"
 #include "screens/rt60/ovkformrt60setup.h"
 #include "screens/rt60/ovkframert60.h"
@@ -18,10 +19,10 @@ namespace {
 
 constexpr int kRt60FileType = 2;
 
-// The PC's copy of a stored result, when the name can be a PC path and an RT60 result stands
-// under it.
+// The PC's copy of a stored result, when the name can be a PC path (none of the program's own
+// files) and an RT60 result stands under it.
 bool pcCopyReadable(const QString& name, Rt60Result* result) {
-    return isSafeFileName(name) && readRt60ResultFile(name, result);
+    return isPcCopyName(name) && readRt60ResultFile(name, result);
 }
 
 } // namespace
@@ -85,21 +86,15 @@ void Rt60Files::poll() {
 
 // ---- SAVE and LOAD ------------------------------------------------------------------------
 
-void Rt60Files::savePcCopy(const QString& name) const {
-    if (!isSafeFileName(name)) {
+void Rt60Files::savePcCopy(const QString& name) {
+    if (!isPcCopyName(name)) {
         qDebug() << "RT60: no PC copy of" << name << "(not a name for a PC file)";
         return;
     }
-    switch (writeRt60ResultFile(name, current())) {
-    case Rt60WriteResult::Written:
-        break;
-    case Rt60WriteResult::Refused:
-        qDebug() << "RT60: no PC copy of" << name << "(another file has that name)";
-        break;
-    case Rt60WriteResult::Failed:
-        qDebug() << "RT60: the PC copy of" << name << "could not be written";
-        break;
-    }
+    // The instrument's answer is the same either way; the user asked for this copy.
+    const Rt60WriteResult outcome = writeRt60ResultFile(name, current());
+    if (outcome != Rt60WriteResult::Written)
+        showResultNotice(notice, &w, "RT60", savedCopyNotWrittenText(outcome, name));
 }
 
 void Rt60Files::load(int storage, const QString& name) {

@@ -2,7 +2,8 @@
 // The RT60 screen's stored results: the File key and the memory dialog, what a confirmed SAVE,
 // LOAD or DELETE does with the PC's copy, the live snapshot kept while a stored result is
 // shown, and leaving the stored view. The instrument holds the results: every confirmed name
-// ends with the ok command whatever happens to the PC copy, which is traced when it fails.
+// ends with the ok command whatever happens to the PC copy; a SAVE's copy that is refused or
+// fails is told to the user.
 // The window owns one and forwards its File key, list packets and poll to it.
 
 #include "screens/common/filedialogroad.h"
@@ -14,6 +15,7 @@
 
 class ovkFormRt60;
 class ovkFrameMem;
+class QMessageBox;
 
 // The name shown after "file:": the name less every "_RT60.txt", then less every "/sd/" (SD
 // card) or "./" (elsewhere), ignoring case.
@@ -48,9 +50,11 @@ class Rt60Files : public QObject {
     FileDialogRoad& road() { return *dialogRoad; }
     ovkFrameMem* fileDialog() const { return dialogRoad->dialog(); }
     bool isDialogVisible() const { return dialogRoad->isDialogVisible(); }
+    // What the user was told last, or nullptr.
+    QMessageBox* messageBox() const { return notice; }
 
   private:
-    void savePcCopy(const QString& name) const;
+    void savePcCopy(const QString& name);
     void load(int storage, const QString& name);
     void keepLiveSnapshot();
     void restoreLiveSnapshot();
@@ -64,4 +68,5 @@ class Rt60Files : public QObject {
     bool snapshotTaken = false;
     QString loadedFileName;
     QString fileLabelName;
+    QMessageBox* notice = nullptr;
 };

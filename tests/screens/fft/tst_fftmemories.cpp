@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 
 #include <memory>
+#include <optional>
 
 using namespace memsteps;
 
@@ -450,19 +451,25 @@ class TstFftMemories : public QObject {
 
     // Only a result of the FFT kind is ever replaced by a PC copy, from the memory dialog's SAVE
     // and from the Mem key alike; whatever else stands under the name is left byte for byte.
-    // The commands never change: the instrument stored the result either way.
+    // The commands never change: the instrument stored the result either way. A copy that is
+    // not written, refused or failed (the disk full), is told.
     void pcCopyNeverReplacesAForeignFile_data() {
         QTest::addColumn<QString>("road"); // "save": the memory dialog; "memory": the Mem key
         QTest::addColumn<QString>("held");
         QTest::addColumn<bool>("replaced");
-        for (const char* road : {"save", "memory"})
+        QTest::addColumn<bool>("diskFull");
+        for (const char* road : {"save", "memory"}) {
             for (const auto& [held, replaced] : namedfiles::heldUnder(QStringLiteral("FFT")))
-                QTest::addRow("%s over %s", road, qPrintable(held)) << QString(road) << held << replaced;
+                QTest::addRow("%s over %s", road, qPrintable(held))
+                    << QString(road) << held << replaced << false;
+            QTest::addRow("%s, the disk full", road) << QString(road) << "nothing" << false << true;
+        }
     }
     void pcCopyNeverReplacesAForeignFile() {
         QFETCH(QString, road);
         QFETCH(QString, held);
         QFETCH(bool, replaced);
+        QFETCH(bool, diskFull);
         FftFixture f;
         setGraphLevels(f.w, 10);
         QVERIFY(QDir().mkpath(QStringLiteral("mem")));
@@ -474,15 +481,26 @@ class TstFftMemories : public QObject {
             f.probe.take();
             dlg->lineEditFileName->setText(QStringLiteral("notes"));
             QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
+            std::optional<FileSizeLimit> full;
+            if (diskFull) QVERIFY(full.emplace(100).active);
             f.tick();
+            full.reset();
             QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(2, 50, nameField("notes")), cmd(2, 51)}));
         } else {
             memoryPacket(f.w, 3, 0, "");
+            std::optional<FileSizeLimit> full;
+            if (diskFull) QVERIFY(full.emplace(100).active);
             QTest::mouseClick(f.ui().pushButtonMem, Qt::LeftButton);
+            full.reset();
             QCOMPARE(commandsOf(f.probe.take()), QList<Cmd>{cmd(2, 26)});
             QVERIFY(f.w->isMemoryUsed(3)); // stored on the instrument whatever the PC did
-            const QMessageBox* notice = f.w->memories()->messageBox();
-            QCOMPARE(notice != nullptr && notice->isVisible(), !replaced);
+        }
+        const QMessageBox* notice = f.w->memories()->messageBox();
+        QCOMPARE(notice != nullptr && notice->isVisible(), !replaced);
+        if (!replaced && road == "save") {
+            const QString told = diskFull ? QStringLiteral("The PC copy of notes could not be written in ")
+                                          : QStringLiteral("The PC copy of notes was not written: ");
+            QVERIFY2(notice->text().startsWith(told), qPrintable(notice->text()));
         }
         if (replaced) {
             FftSnapshot back;

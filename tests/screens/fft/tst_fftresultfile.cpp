@@ -205,6 +205,10 @@ class TstFftResultFile : public QObject {
             << QByteArray("[Setup]\nFreqRange=99999999999999\nMicRange=-2147483649\nPageSelect=1e9\n"
                           "[Ch1]\n0=1e999\n1=nan\n2=12.5abc\n3=inf\n4=-inf\n5=-nan\n[Ch2PeakHold]\n7=INF\n")
             << "levels";
+        // Saturated, not 0: 0 would pass the range check.
+        QTest::newRow("integers past any range")
+            << QByteArray("[Setup]\nMicRange=99999999999999999999\nLineRange=-99999999999999999999\n")
+            << "all kept";
         QTest::newRow("missing sections") << QByteArray("junk=1\n[Other]\nFreqRange=3\n") << "all kept";
         QTest::newRow("CRLF lines, only [Setup] and [Ch2]")
             << QByteArray("[Setup]\r\nPageSelect=0\r\n[Ch2]\r\n3=-7.5\r\n") << "crlf sections";

@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QTableWidget>
 
+#include <optional>
+
 namespace {
 
 using memsteps::listPacket;
@@ -173,29 +175,36 @@ class TstRt60Files : public QObject {
         QTest::addColumn<int>("view");        // the stored view afterwards
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("pcFile"); // what the PC holds afterwards under the name
+        QTest::addColumn<bool>("told");      // the user learns that a SAVE's PC copy was not written
         auto row = [](const char* title, const char* how, const char* name, const QList<Cmd>& sent, int view,
-                      const char* label, const char* pcFile) {
+                      const char* label, const char* pcFile, bool told) {
             QTest::newRow(title) << QString(how) << QString(name) << sent << view << QString(label)
-                                 << QString(pcFile);
+                                 << QString(pcFile) << told;
         };
         // A confirmed name: (3, 51) with it, then (3, 53).
         auto confirmed = [](const char* name) { return QList<Cmd>{cmd(3, 51, nameField(name)), cmd(3, 53)}; };
-        row("SAVE, a safe name", "save", "ROOM1", confirmed("ROOM1"), 0, "", "result");
-        row("SAVE, a name unsafe for a PC path", "save", "MY FILE", confirmed("MY FILE"), 0, "", "none");
-        row("SAVE onto a folder of that name", "save", "dir1", confirmed("dir1"), 0, "", "folder");
-        row("SAVE onto the memory list file", "save", "tmp.dat", confirmed("tmp.dat"), 0, "", "list");
-        row("LOAD, the PC holds a copy", "load", "hall", confirmed("hall"), 1, "file:hall", "result");
-        row("LOAD, the PC's copy has CRLF lines", "load", "crlf", confirmed("crlf"), 1, "file:crlf",
-            "result");
+        row("SAVE, a safe name", "save", "ROOM1", confirmed("ROOM1"), 0, "", "result", false);
+        row("SAVE, a name unsafe for a PC path", "save", "MY FILE", confirmed("MY FILE"), 0, "", "none",
+            false);
+        row("SAVE onto a folder of that name", "save", "dir1", confirmed("dir1"), 0, "", "folder", true);
+        // The program's own files are no results, whatever they hold.
+        row("SAVE onto the memory list file", "save", "tmp.dat", confirmed("tmp.dat"), 0, "", "list", false);
+        row("SAVE onto the clock's date file", "save", "date.tmp", confirmed("date.tmp"), 0, "", "kept",
+            false);
+        row("LOAD of the memory list file", "load", "tmp.dat", confirmed("tmp.dat"), 0, "", "list", false);
+        row("LOAD of the clock's date file", "load", "date.tmp", confirmed("date.tmp"), 0, "", "kept", false);
+        row("LOAD, the PC holds a copy", "load", "hall", confirmed("hall"), 1, "file:hall", "result", false);
+        row("LOAD, the PC's copy has CRLF lines", "load", "crlf", confirmed("crlf"), 1, "file:crlf", "result",
+            false);
         row("LOAD, a result only the instrument holds", "load", "ONLYHERE", confirmed("ONLYHERE"), 0, "",
-            "none");
-        row("DELETE leaves the PC copy", "delete", "hall", confirmed("hall"), 0, "", "result");
-        row("Close", "close", "", {cmd(3, 52)}, 0, "", "");
-        row("Escape", "escape", "", {cmd(3, 52)}, 0, "", "");
-        row("SD card removed while chosen", "card", "", {cmdByte(3, 49, 0), cmd(3, 52)}, 0, "", "");
+            "none", false);
+        row("DELETE leaves the PC copy", "delete", "hall", confirmed("hall"), 0, "", "result", false);
+        row("Close", "close", "", {cmd(3, 52)}, 0, "", "", false);
+        row("Escape", "escape", "", {cmd(3, 52)}, 0, "", "", false);
+        row("SD card removed while chosen", "card", "", {cmdByte(3, 49, 0), cmd(3, 52)}, 0, "", "", false);
         // A report after Ok cannot take back the confirmed name.
         row("SAVE on the SD card, then the card removed before the tick", "save, card", "ROOM3",
-            confirmed("ROOM3"), 0, "", "result");
+            confirmed("ROOM3"), 0, "", "result", false);
     }
     void dialogEndings() {
         QFETCH(QString, how);
@@ -207,10 +216,12 @@ class TstRt60Files : public QObject {
         QVERIFY(QDir().mkdir(QStringLiteral("dir1")));
         QVERIFY(writeBytes(QStringLiteral("tmp.dat"), "Mem1_RTA.txt\n"));
         QVERIFY(writeBytes(QStringLiteral("crlf"), rt60ResultText(storedResult()).replace("\n", "\r\n")));
+        QVERIFY(writeRt60ResultFile(QStringLiteral("date.tmp"), storedResult()) == Rt60WriteResult::Written);
         const QByteArray hallBefore = readBytes(QStringLiteral("hall"));
+        const QByteArray nameBefore = readBytes(name);
 
         // A SAVE onto a name the instrument lists is asked about first: those rows list none.
-        const QStringList listed{"hall", "MY FILE", "ONLYHERE", "dir1", "tmp.dat", "crlf"};
+        const QStringList listed{"hall", "MY FILE", "ONLYHERE", "dir1", "tmp.dat", "crlf", "date.tmp"};
         ovkFrameMem* dlg = openDialog(f, how.startsWith("save") ? QStringList{"OTHER"} : listed);
         QVERIFY(dlg->isVisible());
         const int operation = how == "load" ? 1 : (how == "delete" ? 2 : 0);
@@ -245,7 +256,7 @@ class TstRt60Files : public QObject {
         QFETCH(int, view);
         QCOMPARE(f.ui().pushButtonOp->isEnabled(), view == 0);
         QCOMPARE(f.opPicture(), QString(view == 0 ? "397.bmp" : "084.bmp"));
-        QVERIFY(!anyMessageBoxShown());
+        QTEST(anyMessageBoxShown(), "told");
         QVERIFY(f.graph(1)->isActive());
 
         if (pcFile == "result") {
@@ -258,6 +269,8 @@ class TstRt60Files : public QObject {
             QVERIFY(QFileInfo(name).isDir());
         } else if (pcFile == "list") {
             QCOMPARE(readBytes(name), QByteArray("Mem1_RTA.txt\n"));
+        } else if (pcFile == "kept") {
+            QCOMPARE(readBytes(name), nameBefore);
         }
         // The dialog's choices no longer reach the instrument.
         dlg->comboBoxMode->setCurrentIndex((operation + 1) % 3);
@@ -299,16 +312,20 @@ class TstRt60Files : public QObject {
     }
 
     // Only an RT60 result is ever replaced by a SAVE's PC copy; whatever else stands under the
-    // name is left byte for byte, and the instrument is answered the same either way.
+    // name is left byte for byte, and the instrument is answered the same either way. A copy
+    // that is not written, refused or failed (the disk full), is told.
     void saveNeverReplacesAForeignFile_data() {
         QTest::addColumn<QString>("held");
         QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("diskFull");
         for (const auto& [held, replaced] : namedfiles::heldUnder(QStringLiteral("RT60")))
-            QTest::newRow(qPrintable(held)) << held << replaced;
+            QTest::newRow(qPrintable(held)) << held << replaced << false;
+        QTest::newRow("nothing, the disk full") << "nothing" << false << true;
     }
     void saveNeverReplacesAForeignFile() {
         QFETCH(QString, held);
         QFETCH(bool, replaced);
+        QFETCH(bool, diskFull);
         Rt60Fixture f(liveState());
         f.curve(0, {100, 95, 90}, 0, 2);
         QVERIFY(namedfiles::place(QStringLiteral("notes"), held));
@@ -317,8 +334,18 @@ class TstRt60Files : public QObject {
         f.probe.take();
         dlg->lineEditFileName->setText(QStringLiteral("notes"));
         QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
+        std::optional<FileSizeLimit> full;
+        if (diskFull) QVERIFY(full.emplace(100).active);
         f.tick();
+        full.reset();
         QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(3, 51, nameField("notes")), cmd(3, 53)}));
+        const QMessageBox* notice = f.w->files()->messageBox();
+        QCOMPARE(notice != nullptr && notice->isVisible(), !replaced);
+        if (!replaced) {
+            const QString told = diskFull ? QStringLiteral("The PC copy of notes could not be written in ")
+                                          : QStringLiteral("The PC copy of notes was not written: ");
+            QVERIFY2(notice->text().startsWith(told), qPrintable(notice->text()));
+        }
         if (replaced) {
             Rt60Result r{};
             QVERIFY(readRt60ResultFile(QStringLiteral("notes"), &r));

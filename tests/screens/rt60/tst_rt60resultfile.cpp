@@ -127,6 +127,8 @@ class TstRt60ResultFile : public QObject {
             << QByteArray("FilterFreq=-1\n") << QList<int>{0, 0, 0, -1, 0, 0, 0, 0};
         QTest::newRow("numbers as atoi reads them")
             << QByteArray("Unit=3dB\nTimeScale= 12\nMicRange=+8\n") << QList<int>{0, 3, 0, 0, 0, 12, 8, 0};
+        QTest::newRow("two signs are no number")
+            << QByteArray("Unit=--3\nMicRange=+-2\n") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
         QTest::newRow("a huge number")
             << QByteArray("TimeScale=99999999999999999999\n") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
     }
@@ -201,7 +203,8 @@ class TstRt60ResultFile : public QObject {
             << QByteArray("[Setup]\nInputSource=0\n[FreqDetect]\n[Ch1]\n[sCh1]\n[sCh2]\n");
         QTest::newRow("an FFT result") << fftResultText(FftSnapshot());
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("CRLF lines") << rt60ResultText(sample()).replace("\n", "\r\n");
+        QTest::newRow("an FFT result with CRLF lines") << fftResultText(FftSnapshot()).replace("\n", "\r\n");
+        QTest::newRow("lone carriage returns") << rt60ResultText(sample()).replace("\n", "\r");
     }
     // Such a file is not known to be an RT60 result of ours: it is never written over.
     void neverReplaced() {
@@ -226,8 +229,16 @@ class TstRt60ResultFile : public QObject {
         QVERIFY(!readRt60ResultFile(QStringLiteral("link"), &r));
     }
 
+    void anOlderResultIsReplaced_data() {
+        QTest::addColumn<QByteArray>("older");
+        QTest::newRow("as this program writes it") << rt60ResultText(Rt60Result{});
+        // Converted by another tool; the reader takes it alike.
+        QTest::newRow("CRLF lines") << rt60ResultText(Rt60Result{}).replace("\n", "\r\n");
+    }
     void anOlderResultIsReplaced() {
-        QVERIFY(writeRt60ResultFile(QStringLiteral("hall"), Rt60Result{}) == Rt60WriteResult::Written);
+        QFETCH(QByteArray, older);
+        QVERIFY(isRt60ResultText(older));
+        QVERIFY(writeBytes(QStringLiteral("hall"), older));
         QCOMPARE(writeRt60ResultFile(QStringLiteral("hall"), sample()), Rt60WriteResult::Written);
         QCOMPARE(readBytes(QStringLiteral("hall")), rt60ResultText(sample()));
     }

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <cstring>
 
 Q_DECLARE_METATYPE(RtaSnapshot)
@@ -178,6 +179,53 @@ class TstRtaResultFile : public QObject {
         QCOMPARE(r.peakLevels[1][0], kRtaAbsentLevel);
         QCOMPARE(r.sValues[0][0], int16_t(70000 & 0xffff));
         QCOMPARE(r.sValues[0][1], int16_t(-3));
+    }
+
+    // A value's number as atoi and atof read it, in the C locale, without their undefined
+    // corners: one sign, then a digit (a point and a digit, inf or nan for reals); integers
+    // past the int range saturate whatever their size.
+    void numbersAsAtoiAndAtofRead_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("asInt");
+        QTest::addColumn<double>("asReal");
+        const double absent = kResultAbsentValue;
+        QTest::newRow("plain") << QByteArray("42") << 42 << 42.0;
+        QTest::newRow("leading blanks and a sign") << QByteArray(" \t-7") << -7 << -7.0;
+        QTest::newRow("a plus") << QByteArray("+8") << 8 << 8.0;
+        QTest::newRow("trailing text") << QByteArray("12.5abc") << 12 << 12.5;
+        QTest::newRow("a decimal comma ends the number") << QByteArray("3,5") << 3 << 3.0;
+        QTest::newRow("a point and a digit") << QByteArray("-.5") << 0 << -0.5;
+        QTest::newRow("a sign and a point") << QByteArray("-.") << 0 << 0.0;
+        QTest::newRow("empty") << QByteArray() << 0 << 0.0;
+        QTest::newRow("a sign alone") << QByteArray("-") << 0 << 0.0;
+        QTest::newRow("a blank after the sign") << QByteArray("- 5") << 0 << 0.0;
+        QTest::newRow("two minus signs") << QByteArray("--5") << 0 << 0.0;
+        QTest::newRow("plus then minus") << QByteArray("+-5") << 0 << 0.0;
+        QTest::newRow("minus then plus") << QByteArray("-+5") << 0 << 0.0;
+        QTest::newRow("two signs before the long long minimum")
+            << QByteArray("--9223372036854775808") << 0 << 0.0;
+        QTest::newRow("int max") << QByteArray("2147483647") << INT_MAX << 2147483647.0;
+        QTest::newRow("one past int max") << QByteArray("2147483648") << INT_MAX << 2147483648.0;
+        QTest::newRow("10^20") << QByteArray("100000000000000000000") << INT_MAX << 1e20;
+        QTest::newRow("past any integer") << QByteArray("9999999999999999999999999") << INT_MAX << 1e25;
+        QTest::newRow("int min") << QByteArray("-2147483648") << INT_MIN << -2147483648.0;
+        QTest::newRow("one below int min") << QByteArray("-2147483649") << INT_MIN << -2147483649.0;
+        QTest::newRow("-10^20") << QByteArray("-100000000000000000000") << INT_MIN << -1e20;
+        QTest::newRow("nan") << QByteArray("nan") << 0 << absent;
+        QTest::newRow("inf") << QByteArray("inf") << 0 << absent;
+        QTest::newRow("-inf") << QByteArray("-inf") << 0 << absent;
+        QTest::newRow("+NaN") << QByteArray("+NaN") << 0 << absent;
+        QTest::newRow("Infinity") << QByteArray("Infinity") << 0 << absent;
+        QTest::newRow("two signs before inf") << QByteArray("--inf") << 0 << 0.0;
+        QTest::newRow("letters short of inf") << QByteArray("in") << 0 << 0.0;
+        QTest::newRow("past a double's range") << QByteArray("1e999") << 1 << absent;
+        QTest::newRow("past a double's range, negative") << QByteArray("-1e999") << -1 << absent;
+        QTest::newRow("below a double's range") << QByteArray("1e-999") << 1 << 0.0;
+    }
+    void numbersAsAtoiAndAtofRead() {
+        QFETCH(QByteArray, text);
+        QTEST(resultIntValue(text), "asInt");
+        QTEST(resultRealValue(text), "asReal");
     }
 
     void unreadableFileChangesNothing() {
