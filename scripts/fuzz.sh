@@ -5,7 +5,7 @@
 # through their readers).
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+CDPATH= cd -- "$(dirname -- "$0")/.."
 secs="${1:-600}"
 target="${2:-dispatch}"
 target="${target#fuzz_}"
