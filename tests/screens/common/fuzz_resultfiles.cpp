@@ -17,12 +17,12 @@
 #include "screens/rt60/rt60resultfile.h"
 #include "screens/rt60/rt60setupoptions.h"
 #include "screens/rta/rtaresultfile.h"
+#include "settings/filebytes.h"
 #include "settings/inifile.h"
 #include "settings/settingsdefaults.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QList>
 #include <QPair>
 #include <QTemporaryDir>
@@ -103,10 +103,10 @@ void checkRt60(const QString& path) {
         expect(s == Rt60FilterFreq ? rt60Band(r.setup[s]) == r.setup[s] : rt60OptionValid(s, r.setup[s]),
                "RT60 setting", s, r.setup[s]);
     expect(rt60TimeScaleValid(r.setup[Rt60ResTimeScale]), "RT60 time scale", 0, r.setup[Rt60ResTimeScale]);
-    expect(r.setup[Rt60ResMicRange] >= 0 && r.setup[Rt60ResMicRange] <= 8, "RT60 MicRange", 0,
-           r.setup[Rt60ResMicRange]);
-    expect(r.setup[Rt60ResLineRange] >= 0 && r.setup[Rt60ResLineRange] <= 10, "RT60 LineRange", 0,
-           r.setup[Rt60ResLineRange]);
+    expect(r.setup[Rt60ResMicRange] >= 0 && r.setup[Rt60ResMicRange] <= rangeIndexLimit(0), "RT60 MicRange",
+           0, r.setup[Rt60ResMicRange]);
+    expect(r.setup[Rt60ResLineRange] >= 0 && r.setup[Rt60ResLineRange] <= rangeIndexLimit(1),
+           "RT60 LineRange", 0, r.setup[Rt60ResLineRange]);
     for (int c = 0; c < 2; ++c)
         expectLevels(r.levels[c], kRt60Columns, "RT60 level");
 }
@@ -114,9 +114,7 @@ void checkRt60(const QString& path) {
 // A value the store changed and saved reads back as set; the keys it did not hold stay
 // missing.
 void checkStore(const QByteArray& bytes) {
-    QFile copy(savedPath);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(bytes) != bytes.size()) abort();
-    copy.close();
+    if (!writeBytes(savedPath, bytes)) abort();
     IniFile ini(savedName.constData());
     QList<int> changed;
     char value[kIniTextSize];
@@ -146,8 +144,7 @@ void checkStore(const QByteArray& bytes) {
 }
 
 void writeSeed(const QString& dir, const QString& name, const QByteArray& bytes) {
-    QFile f(dir + QLatin1Char('/') + name);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::exit(1);
+    if (!writeBytes(dir + QLatin1Char('/') + name, bytes)) std::exit(1);
 }
 
 // What the writers make of an empty result and of one with a value in every field.
@@ -245,9 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const ResultShape* shape : {&kRtaResultShape, &kFftResultShape, &kRt60ResultShape})
         hasResultShape(bytes, *shape);
 
-    QFile file(inputPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) abort();
-    file.close();
+    if (!writeBytes(inputPath, bytes)) abort();
     for (const ResultShape* shape : {&kRtaResultShape, &kFftResultShape, &kRt60ResultShape})
         mayReplaceResult(inputPath, *shape);
     checkRta(inputPath);
