@@ -62,6 +62,19 @@ class FileSizeLimit {
     void (*oldHandler)(int) = nullptr;
 };
 
+// Runs `step` on a disk that is full past 100 bytes when `full`, else as it is. False when the
+// limit could not be set (the step did not run).
+template <class Step> bool onDisk(bool full, Step step) {
+    if (!full) {
+        step();
+        return true;
+    }
+    FileSizeLimit limit(100);
+    if (!limit.active) return false;
+    step();
+    return true;
+}
+
 // While alive, the process may take at most `bytes` more address space than it has now: a read
 // that keeps growing its buffer fails instead of exhausting the machine.
 class MemoryLimit {

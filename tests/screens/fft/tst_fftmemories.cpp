@@ -20,7 +20,6 @@
 #include <QRegularExpression>
 
 #include <memory>
-#include <optional>
 
 using namespace memsteps;
 
@@ -481,17 +480,11 @@ class TstFftMemories : public QObject {
             f.probe.take();
             dlg->lineEditFileName->setText(QStringLiteral("notes"));
             QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
-            std::optional<FileSizeLimit> full;
-            if (diskFull) QVERIFY(full.emplace(100).active);
-            f.tick();
-            full.reset();
+            QVERIFY(onDisk(diskFull, [&] { f.tick(); }));
             QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(2, 50, nameField("notes")), cmd(2, 51)}));
         } else {
             memoryPacket(f.w, 3, 0, "");
-            std::optional<FileSizeLimit> full;
-            if (diskFull) QVERIFY(full.emplace(100).active);
-            QTest::mouseClick(f.ui().pushButtonMem, Qt::LeftButton);
-            full.reset();
+            QVERIFY(onDisk(diskFull, [&] { QTest::mouseClick(f.ui().pushButtonMem, Qt::LeftButton); }));
             QCOMPARE(commandsOf(f.probe.take()), QList<Cmd>{cmd(2, 26)});
             QVERIFY(f.w->isMemoryUsed(3)); // stored on the instrument whatever the PC did
         }

@@ -16,8 +16,6 @@
 #include <QMessageBox>
 #include <QTableWidget>
 
-#include <optional>
-
 namespace {
 
 using memsteps::listPacket;
@@ -334,10 +332,7 @@ class TstRt60Files : public QObject {
         f.probe.take();
         dlg->lineEditFileName->setText(QStringLiteral("notes"));
         QTest::mouseClick(dlg->pushButtonOk, Qt::LeftButton);
-        std::optional<FileSizeLimit> full;
-        if (diskFull) QVERIFY(full.emplace(100).active);
-        f.tick();
-        full.reset();
+        QVERIFY(onDisk(diskFull, [&] { f.tick(); }));
         QCOMPARE(commandsOf(f.probe.take()), (QList<Cmd>{cmd(3, 51, nameField("notes")), cmd(3, 53)}));
         const QMessageBox* notice = f.w->files()->messageBox();
         QCOMPARE(notice != nullptr && notice->isVisible(), !replaced);
