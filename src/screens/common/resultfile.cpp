@@ -2,7 +2,6 @@
 
 #include "settings/atomicfile.h"
 #include "settings/inifile.h"
-#include "settings/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -156,14 +155,11 @@ ResultFileReader::ResultFileReader() = default;
 ResultFileReader::~ResultFileReader() = default;
 
 bool ResultFileReader::open(const QString& path) {
-    ini.reset();
-    // A pipe would block the open; a folder holds no result.
-    if (!isRegularFile(path)) return false;
-    QFile test(path);
-    if (!test.open(QIODevice::ReadOnly)) return false;
-    test.close();
+    // The store opens regular files only (a pipe would block the open, a folder holds no
+    // result) and says when something stood there that it could not read.
     ini = std::make_unique<IniFile>(QFile::encodeName(path).constData());
-    return true;
+    if (ini->filePath().isEmpty() || ini->isUnreadable()) ini.reset();
+    return ini != nullptr;
 }
 
 bool ResultFileReader::getInt(const char* section, const char* key, int* value) const {
