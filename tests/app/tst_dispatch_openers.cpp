@@ -520,16 +520,23 @@ class TstDispatchOpeners : public QObject {
         QTest::newRow("RTA: seven settings without a row")
             << 1 << QList<int>{1, 2, 1, 2, 0, 3, 1, 2, 7, 255} << QList<int>{1, 9, 7, 9, 8, 6, 2, 3, 7, 255}
             << none << QStringList{"RTA.setup=1,9,7,9,8,6,2,3"} << QList<int>{1, 9, 7, 9, 8, 6, 2, 3};
-        // Without an input source the unit list is the microphone's: dB SPL.
+        // Only the Mic in row gives the microphone's unit list; an input source without a row
+        // is Line in, whose list holds dBu, dBV and Volt, but no 255.
         QTest::newRow("RTA: every setting 255")
             << 1 << QList<int>{1, 2, 1, 2, 0, 3, 1, 2, 7, 255}
             << QList<int>{255, 255, 255, 255, 255, 255, 255, 255, 7, 255} << none
             << QStringList{"RTA.setup=255,255,255,255,255,255,255,255"}
-            << QList<int>{255, 0, 255, 255, 255, 255, 255, 255};
+            << QList<int>{255, 255, 255, 255, 255, 255, 255, 255};
+        QTest::newRow("RTA: input source 255 with dBV")
+            << 1 << QList<int>{0, 0, 1, 2, 0, 3, 1, 2, 7, 255} << QList<int>{255, 2, 1, 2, 0, 3, 1, 2, 7, 255}
+            << none << QStringList{"RTA.setup=255,2,1,2,0,3,1,2"} << QList<int>{255, 2, 1, 2, 0, 3, 1, 2};
         QTest::newRow("FFT: every setting 255")
             << 2 << QList<int>{1, 2, 7, 3, 2, 5, 1, 2} << QList<int>{255, 255, 255, 255, 255, 255, 255, 255}
             << none << QStringList{"FFT.setup=255,255,255,255,255,255,255,255"}
-            << QList<int>{255, 0, 255, 255, 255, 255, 255, 255};
+            << QList<int>{255, 255, 255, 255, 255, 255, 255, 255};
+        QTest::newRow("FFT: input source 255 with dBV")
+            << 2 << QList<int>{0, 0, 7, 3, 2, 5, 1, 2} << QList<int>{255, 2, 7, 3, 2, 5, 1, 2} << none
+            << QStringList{"FFT.setup=255,2,7,3,2,5,1,2"} << QList<int>{255, 2, 7, 3, 2, 5, 1, 2};
         QTest::newRow("FFT: FreqRange 13 and four more without a row")
             << 2 << QList<int>{1, 2, 7, 3, 2, 5, 1, 2} << QList<int>{1, 3, 13, 4, 4, 6, 2, 3} << none
             << QStringList{"FFT.setup=1,3,13,4,4,6,2,3"} << QList<int>{1, 3, 13, 4, 4, 6, 2, 3};

@@ -51,14 +51,15 @@ constexpr const char* setupOptionText(const SetupTable& table, int setting, int 
     return setupOptionValid(table, setting, value) ? table[setting].texts[value] : "";
 }
 
-// The units an input source offers: Mic in dB SPL alone, Line in dBu, dBV and Volt.
+// The units an input source offers: Mic in dB SPL alone, Line in dBu, dBV and Volt. As the
+// windows do, any source but Mic in counts as Line in, a row the list does not show (-1) too.
 struct UnitRange {
     int first;
     int count;
     constexpr bool contains(int unit) const { return unit >= first && unit < first + count; }
 };
 constexpr UnitRange unitsFor(int inputSource) {
-    return inputSource == 1 ? UnitRange{1, 3} : UnitRange{0, 1};
+    return inputSource == 0 ? UnitRange{0, 1} : UnitRange{1, 3};
 }
 
 // The eight settings as a window keeps them and its setup command sends them.
