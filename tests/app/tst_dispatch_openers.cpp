@@ -103,9 +103,12 @@ QList<Packet> reportPackets(int mode, bool second) {
     }
 }
 
-// The effect names of each mode's window, by mode - 1.
-const char* const kWindowPrefix[] = {"RTA.",   "FFT.",   "RT60.",     "THD+N.", "Meter.",
-                                     "Phase.", "Scope.", "Polarity.", "Leq."};
+// The name of each mode, by mode - 1: its rows' names, and before a "." its window's effects.
+const char* const kModeNames[] = {"RTA", "FFT", "RT60", "THD+N", "Meter", "Phase", "Scope", "Polarity", "Leq"};
+
+QString effectPrefix(int mode) {
+    return QString::fromLatin1(kModeNames[mode - 1]) + QLatin1Char('.');
+}
 // The generator-state code of each mode, by mode - 1.
 constexpr int kSgStateCode[] = {15, 15, 15, 33, 40, 40, 40, 40, 40};
 
@@ -461,16 +464,15 @@ class TstDispatchOpeners : public QObject {
     void eachModeIsHandedOnlyItsOwnReports_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("ownReports");
-        const char* names[] = {"RTA", "FFT", "RT60", "THD+N", "Meter", "Phase", "Scope", "Polarity", "Leq"};
         for (int mode = 1; mode <= 9; ++mode) {
-            QTest::addRow("%s after its own reports", names[mode - 1]) << mode << true;
-            QTest::addRow("%s before any report of its own", names[mode - 1]) << mode << false;
+            QTest::addRow("%s after its own reports", kModeNames[mode - 1]) << mode << true;
+            QTest::addRow("%s before any report of its own", kModeNames[mode - 1]) << mode << false;
         }
     }
     void eachModeIsHandedOnlyItsOwnReports() {
         QFETCH(int, mode);
         QFETCH(bool, ownReports);
-        const QString prefix = QString::fromLatin1(kWindowPrefix[mode - 1]);
+        const QString prefix = effectPrefix(mode);
         auto opened = [&](bool others) {
             DispatchRig r;
             if (ownReports)
@@ -586,16 +588,15 @@ class TstDispatchOpeners : public QObject {
     void aFirstGeneratorReportWithoutAWaveformLeavesTheStartState_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("openFirst");
-        const char* names[] = {"RTA", "FFT", "RT60", "THD+N", "Meter", "Phase", "Scope", "Polarity", "Leq"};
         for (int mode = 1; mode <= 9; ++mode) {
-            QTest::addRow("%s, reported before its first opening", names[mode - 1]) << mode << false;
-            QTest::addRow("%s, reported while open", names[mode - 1]) << mode << true;
+            QTest::addRow("%s, reported before its first opening", kModeNames[mode - 1]) << mode << false;
+            QTest::addRow("%s, reported while open", kModeNames[mode - 1]) << mode << true;
         }
     }
     void aFirstGeneratorReportWithoutAWaveformLeavesTheStartState() {
         QFETCH(int, mode);
         QFETCH(bool, openFirst);
-        const QString prefix = QString::fromLatin1(kWindowPrefix[mode - 1]);
+        const QString prefix = effectPrefix(mode);
         auto opened = [&](bool report) {
             DispatchRig r;
             if (openFirst) r.send(mode, kCodeModeEntered);
