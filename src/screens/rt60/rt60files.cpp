@@ -162,7 +162,8 @@ void Rt60Files::applyResult(const Rt60Result& r, bool live) {
     w.setUnitLabels(w.setup[Rt60Unit]);
     w.applyYRange();
     w.setFilterLabels(w.setup[Rt60FilterMode], w.setup[Rt60FilterFreq]);
-    w.setTrigger(w.setup[Rt60Trigger], 0);
+    // The graphs' own rule, as on the setup road: any trigger but 0 is External.
+    w.setBothTriggers(w.setup[Rt60Trigger]);
     w.applyTimeScale(w.timeScale);
     for (int c = 0; c < 2; ++c) {
         ovkFrameRt60* g = graphs[c];

@@ -478,6 +478,35 @@ class TstRt60Files : public QObject {
         QCOMPARE(f.pressReturn(), -1);
     }
 
+    // Leaving a shown result brings the live trigger back by the graphs' rule, as the setup
+    // road applies it: any trigger but 0 waits for an External impulse, 2 as much as 1.
+    void leavingAStoredResultShowsTheLiveTrigger_data() {
+        QTest::addColumn<bool>("byReturn"); // else the instrument leaves its stored view
+        QTest::newRow("Return") << true;
+        QTest::newRow("the instrument leaves the stored view") << false;
+    }
+    void leavingAStoredResultShowsTheLiveTrigger() {
+        QFETCH(bool, byReturn);
+        Rt60OpenerState live = liveState();
+        live.setup[Rt60Trigger] = 2;
+        Rt60Fixture f(live);
+        Rt60Result internal = storedResult();
+        internal.setup[Rt60Trigger] = 0;
+        QVERIFY(writeRt60ResultFile(QStringLiteral("hall"), internal) == Rt60WriteResult::Written);
+        loadListed(f, QStringLiteral("hall"));
+        QCOMPARE(f.graph(1)->trigger(), 0);
+        if (byReturn)
+            QCOMPARE(f.pressReturn(), 0);
+        else
+            f.w->setDeviceRunState(4, 0, false);
+        QCOMPARE(f.w->shownView(), 0);
+        QCOMPARE(f.w->setupValues()[Rt60Trigger], 2);
+        f.w->setMeasurementState(2);
+        f.tick();
+        QCOMPARE(f.picture(1), QStringLiteral("599.bmp"));
+        QCOMPARE(f.picture(2), QStringLiteral("599.bmp"));
+    }
+
     // The idle save while a result is shown keeps the screen's own settings in the file; the
     // next entry (the instrument live again) brings the live view back.
     void idleSaveInTheStoredViewThenEnteringAgain() {
