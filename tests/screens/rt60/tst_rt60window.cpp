@@ -617,8 +617,9 @@ class TstRt60Window : public QObject {
         f.curve(1, {-20, -50}, 0, 0);
         f.w->toggleCh1();
         f.tick();
-        const int drawn = f.graph(2)->drawnLines();
-        QVERIFY(drawn > 0);
+        const int drawn1 = f.graph(1)->drawnLines();
+        const int drawn2 = f.graph(2)->drawnLines();
+        QVERIFY(drawn1 > 0 && drawn2 > 0);
 
         if (leave)
             QCOMPARE(f.pressReturn(), -1);
@@ -632,6 +633,7 @@ class TstRt60Window : public QObject {
         QVERIFY(f.probe.take().isEmpty()); // on Return the main window sends (0, 1)
 
         f.tick();
+        QVERIFY(f.probe.take().isEmpty()); // nor after the tick that follows
         double levels1[320], levels2[320];
         f.graph(1)->getCurveLevels(levels1);
         f.graph(2)->getCurveLevels(levels2);
@@ -642,7 +644,8 @@ class TstRt60Window : public QObject {
             const WindowCallbackData* notice = Notices::lastOfKind(0);
             QVERIFY(notice && notice->sgStatus == 1 && notice->runState == 0);
         } else {
-            QCOMPARE(f.graph(2)->drawnLines(), drawn);
+            QCOMPARE(f.graph(1)->drawnLines(), drawn1);
+            QCOMPARE(f.graph(2)->drawnLines(), drawn2);
             QCOMPARE(levels1[0], -10.0);
             QCOMPARE(levels2[1], -50.0);
         }
