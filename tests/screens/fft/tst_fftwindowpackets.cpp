@@ -131,7 +131,7 @@ class TstFftWindowPackets : public QObject {
 
     // Settings without a choice are stored as reported, so that an untouched setup Ok sends
     // them back, not the ones shown before; the labels keep what they showed.
-    void valuesOutsideTheirChoicesAreKeptOut() {
+    void settingsWithoutAChoiceAreStoredAsReported() {
         FftFixture f;
         const QString rangeText = f.ui().lineEditRange->text();
         const QString weighting = f.ui().labelCh1Weighting->text();

@@ -151,7 +151,7 @@ class TstRtaWindowPackets : public QObject {
     // A setting without a choice is stored as reported, so that an untouched setup Ok sends it
     // back rather than the one shown before; the graphs keep their layout. A cursor band outside
     // every layout is kept out.
-    void settingsOutOfRangeAreKeptOut() {
+    void settingsWithoutAChoiceAreStoredAsReported() {
         RtaFixture f;
         OpenerState s;
         s.settings[4] = 9;   // no such octave
