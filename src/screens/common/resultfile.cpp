@@ -13,12 +13,17 @@
 
 namespace {
 
-// The numeric prefix after leading blanks, with an optional sign; from_chars ignores the
+// The white space atoi and atof skip (isspace in the C locale).
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The numeric prefix after leading white space, with an optional sign; from_chars ignores the
 // locale, so a German desktop reads the same files as an English one.
 const char* numberStart(const QByteArray& text, const char** end, bool* negative) {
     const char* p = text.constData();
     *end = p + text.size();
-    while (p < *end && (*p == ' ' || *p == '\t'))
+    while (p < *end && isBlank(*p))
         ++p;
     *negative = false;
     if (p < *end && (*p == '+' || *p == '-')) {

@@ -53,10 +53,12 @@ class ResultFileReader {
 };
 
 // The leading number of a value as atoi / atof read it (0 when there is none), C locale:
-// blanks, one optional sign, then the number ("--5" is 0). An integer past the int range is
-// INT_MAX or INT_MIN whatever its size, as strtol saturates. A real that is no finite number
-// ("nan", "inf", or past a double's range) is no reading, -256, as a level from a packet is:
-// 0 would draw a line on the electrical scales.
+// white space (space, tab, line feed, vertical tab, form feed, carriage return), one optional
+// sign, then the number ("--5" is 0). Decimal only: a hexadecimal number ("0x10") is read up
+// to its "x", so it is 0, whereas atof would take it. An integer past the int range is INT_MAX
+// or INT_MIN whatever its size, as strtol saturates. A real that is no finite number ("nan",
+// "inf", or past a double's range) is no reading, -256, as a level from a packet is: 0 would
+// draw a line on the electrical scales.
 int resultIntValue(const QByteArray& text);
 double resultRealValue(const QByteArray& text);
 inline constexpr double kResultAbsentValue = -256.0;

@@ -191,7 +191,13 @@ class TstRtaResultFile : public QObject {
         const double absent = kResultAbsentValue;
         QTest::newRow("plain") << QByteArray("42") << 42 << 42.0;
         QTest::newRow("leading blanks and a sign") << QByteArray(" \t-7") << -7 << -7.0;
+        // The white space isspace() knows, as atoi and atof skip it.
+        QTest::newRow("after a line feed") << QByteArray("\n-6") << -6 << -6.0;
+        QTest::newRow("after a vertical tab") << QByteArray("\v6.5") << 6 << 6.5;
+        QTest::newRow("after a form feed") << QByteArray("\f 6") << 6 << 6.0;
+        QTest::newRow("after a carriage return") << QByteArray("\r+6") << 6 << 6.0;
         QTest::newRow("a plus") << QByteArray("+8") << 8 << 8.0;
+        QTest::newRow("hexadecimal is read up to the x") << QByteArray("0x10") << 0 << 0.0;
         QTest::newRow("trailing text") << QByteArray("12.5abc") << 12 << 12.5;
         QTest::newRow("a decimal comma ends the number") << QByteArray("3,5") << 3 << 3.0;
         QTest::newRow("a point and a digit") << QByteArray("-.5") << 0 << -0.5;
