@@ -1,5 +1,7 @@
 #include "screens/common/resultnotice.h"
 
+#include "memory/safefilename.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QMessageBox>
@@ -10,6 +12,11 @@ namespace {
 constexpr char kCopyRefusedText[] = "The PC copy of %1 was not written: the file or folder of that name "
                                     "in %2 is kept as it is";
 constexpr char kCopyFailedText[] = "The PC copy of %1 could not be written in %2";
+// %1 the name.
+constexpr char kProgramNameText[] = "The PC copy of %1 was not written: the program keeps that name for "
+                                    "a file of its own";
+constexpr char kNameCharacterText[] = "The PC copy of %1 was not written: the name has a character a PC "
+                                      "copy does not take";
 
 } // namespace
 
@@ -27,4 +34,11 @@ void showResultNotice(QMessageBox*& box, QWidget* parent, const char* screen, co
 QString savedCopyNotWrittenText(ResultWrite outcome, const QString& name) {
     const char* text = outcome == ResultWrite::Refused ? kCopyRefusedText : kCopyFailedText;
     return QString::fromLatin1(text).arg(name, QDir::currentPath());
+}
+
+QString savedCopyNameRefusedText(const QString& name) {
+    // The memory dialog lets no name past that is empty, longer than the name field or starts
+    // with ".": what else makes a name unsafe is a character.
+    const char* text = isProgramFileName(name) ? kProgramNameText : kNameCharacterText;
+    return QString::fromLatin1(text).arg(name);
 }

@@ -16,3 +16,6 @@ void showResultNotice(QMessageBox*& box, QWidget* parent, const char* screen, co
 
 // The text for a SAVE's PC copy of `name` in the working folder that was Refused or Failed.
 QString savedCopyNotWrittenText(ResultWrite outcome, const QString& name);
+// The text for a SAVE whose name can have no PC copy (isPcCopyName is false): one of the
+// program's own files, or a character a PC file name does not take.
+QString savedCopyNameRefusedText(const QString& name);

@@ -412,17 +412,23 @@ class TstFftMemories : public QObject {
 
     // ---- SAVE and DELETE --------------------------------------------------------------------
 
+    // A name that can have no PC copy is stored on the instrument all the same, and the user is
+    // told why there is no copy (`told`, "" for a copy written).
     void saveWritesThePcCopy_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("written");
-        QTest::newRow("a typed name") << "hall1" << true;
-        QTest::newRow("a name unsafe for a PC path") << "MY FILE" << false;
-        QTest::newRow("the program's memory list") << "tmp.dat" << false;
-        QTest::newRow("the program's memory list, capitals") << "TMP.DAT" << false;
+        QTest::addColumn<QString>("told");
+        const QString ownName = QStringLiteral("was not written: the program keeps that name for a file of its own");
+        QTest::newRow("a typed name") << "hall1" << QString();
+        QTest::newRow("a name unsafe for a PC path")
+            << "MY FILE" << "The PC copy of MY FILE was not written: the name has a character a PC copy does not take";
+        QTest::newRow("the program's memory list") << "tmp.dat" << "The PC copy of tmp.dat " + ownName;
+        QTest::newRow("the program's memory list, capitals") << "TMP.DAT" << "The PC copy of TMP.DAT " + ownName;
+        QTest::newRow("the clock's date file") << "date.tmp" << "The PC copy of date.tmp " + ownName;
     }
     void saveWritesThePcCopy() {
         QFETCH(QString, name);
-        QFETCH(bool, written);
+        QFETCH(QString, told);
+        const bool written = told.isEmpty();
         FftFixture f;
         QFile list(QStringLiteral("tmp.dat"));
         QVERIFY(list.open(QIODevice::WriteOnly));
@@ -444,6 +450,9 @@ class TstFftMemories : public QObject {
         }
         QCOMPARE(readAll(QStringLiteral("tmp.dat")), QByteArray("Mem1_FFT.txt\n"));
         QCOMPARE(QDir::current().entryList(QDir::Files).size(), written ? 2 : 1);
+        const QMessageBox* notice = f.w->memories()->messageBox();
+        QCOMPARE(notice != nullptr && notice->isVisible(), !written);
+        if (!written) QCOMPARE(notice->text(), told);
         QCOMPARE(f.w->isRecalling(), 0);
         QVERIFY(f.w->channelGraph(1)->isActive());
     }

@@ -173,36 +173,41 @@ class TstRt60Files : public QObject {
         QTest::addColumn<int>("view");        // the stored view afterwards
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("pcFile"); // what the PC holds afterwards under the name
-        QTest::addColumn<bool>("told");      // the user learns that a SAVE's PC copy was not written
+        // How the user learns that a SAVE's PC copy was not written: the start of the message,
+        // "" for no message.
+        QTest::addColumn<QString>("told");
         auto row = [](const char* title, const char* how, const char* name, const QList<Cmd>& sent, int view,
-                      const char* label, const char* pcFile, bool told) {
+                      const char* label, const char* pcFile, const char* told) {
             QTest::newRow(title) << QString(how) << QString(name) << sent << view << QString(label)
-                                 << QString(pcFile) << told;
+                                 << QString(pcFile) << QString(told);
         };
+        const char* silent = "";
         // A confirmed name: (3, 51) with it, then (3, 53).
         auto confirmed = [](const char* name) { return QList<Cmd>{cmd(3, 51, nameField(name)), cmd(3, 53)}; };
-        row("SAVE, a safe name", "save", "ROOM1", confirmed("ROOM1"), 0, "", "result", false);
+        row("SAVE, a safe name", "save", "ROOM1", confirmed("ROOM1"), 0, "", "result", silent);
         row("SAVE, a name unsafe for a PC path", "save", "MY FILE", confirmed("MY FILE"), 0, "", "none",
-            false);
-        row("SAVE onto a folder of that name", "save", "dir1", confirmed("dir1"), 0, "", "folder", true);
+            "The PC copy of MY FILE was not written: the name has a character a PC copy does not take");
+        row("SAVE onto a folder of that name", "save", "dir1", confirmed("dir1"), 0, "", "folder",
+            "The PC copy of dir1 was not written: the file or folder of that name in ");
         // The program's own files are no results, whatever they hold.
-        row("SAVE onto the memory list file", "save", "tmp.dat", confirmed("tmp.dat"), 0, "", "list", false);
+        row("SAVE onto the memory list file", "save", "tmp.dat", confirmed("tmp.dat"), 0, "", "list",
+            "The PC copy of tmp.dat was not written: the program keeps that name for a file of its own");
         row("SAVE onto the clock's date file", "save", "date.tmp", confirmed("date.tmp"), 0, "", "kept",
-            false);
-        row("LOAD of the memory list file", "load", "tmp.dat", confirmed("tmp.dat"), 0, "", "list", false);
-        row("LOAD of the clock's date file", "load", "date.tmp", confirmed("date.tmp"), 0, "", "kept", false);
-        row("LOAD, the PC holds a copy", "load", "hall", confirmed("hall"), 1, "file:hall", "result", false);
+            "The PC copy of date.tmp was not written: the program keeps that name for a file of its own");
+        row("LOAD of the memory list file", "load", "tmp.dat", confirmed("tmp.dat"), 0, "", "list", silent);
+        row("LOAD of the clock's date file", "load", "date.tmp", confirmed("date.tmp"), 0, "", "kept", silent);
+        row("LOAD, the PC holds a copy", "load", "hall", confirmed("hall"), 1, "file:hall", "result", silent);
         row("LOAD, the PC's copy has CRLF lines", "load", "crlf", confirmed("crlf"), 1, "file:crlf", "result",
-            false);
+            silent);
         row("LOAD, a result only the instrument holds", "load", "ONLYHERE", confirmed("ONLYHERE"), 0, "",
-            "none", false);
-        row("DELETE leaves the PC copy", "delete", "hall", confirmed("hall"), 0, "", "result", false);
-        row("Close", "close", "", {cmd(3, 52)}, 0, "", "", false);
-        row("Escape", "escape", "", {cmd(3, 52)}, 0, "", "", false);
-        row("SD card removed while chosen", "card", "", {cmdByte(3, 49, 0), cmd(3, 52)}, 0, "", "", false);
+            "none", silent);
+        row("DELETE leaves the PC copy", "delete", "hall", confirmed("hall"), 0, "", "result", silent);
+        row("Close", "close", "", {cmd(3, 52)}, 0, "", "", silent);
+        row("Escape", "escape", "", {cmd(3, 52)}, 0, "", "", silent);
+        row("SD card removed while chosen", "card", "", {cmdByte(3, 49, 0), cmd(3, 52)}, 0, "", "", silent);
         // A report after Ok cannot take back the confirmed name.
         row("SAVE on the SD card, then the card removed before the tick", "save, card", "ROOM3",
-            confirmed("ROOM3"), 0, "", "result", false);
+            confirmed("ROOM3"), 0, "", "result", silent);
     }
     void dialogEndings() {
         QFETCH(QString, how);
@@ -254,7 +259,12 @@ class TstRt60Files : public QObject {
         QFETCH(int, view);
         QCOMPARE(f.ui().pushButtonOp->isEnabled(), view == 0);
         QCOMPARE(f.opPicture(), QString(view == 0 ? "397.bmp" : "084.bmp"));
-        QTEST(anyMessageBoxShown(), "told");
+        QFETCH(QString, told);
+        QCOMPARE(anyMessageBoxShown(), !told.isEmpty());
+        if (!told.isEmpty()) {
+            const QString text = f.w->files()->messageBox()->text();
+            QVERIFY2(text.startsWith(told), qPrintable(text));
+        }
         QVERIFY(f.graph(1)->isActive());
 
         if (pcFile == "result") {
