@@ -2,6 +2,7 @@
 
 #include "settings/atomicfile.h"
 #include "settings/inifile.h"
+#include "settings/regularfile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -352,6 +353,13 @@ CompletionResult completeSettingsFile(SettingsFile file, const QString& baseDir)
         return CompletionResult::NotWritten;
     }
 
+    if (!mayWriteFileAt(path)) {
+        // A folder, a pipe, a device or a link to one or to nothing: a rewrite would replace
+        // it, or what the link leads to.
+        qDebug() << "settings: not a regular file" << path << "- left as it is";
+        return CompletionResult::Unreadable;
+    }
+
     std::vector<WorkingEntry> working;
     working.reserve(size_t(table.count));
     for (int i = 0; i < table.count; ++i)
@@ -394,7 +402,12 @@ QStringList completeSettingsFiles(const QString& baseDir) {
 bool writeFactoryDefaults(SettingsFile file, const QString& baseDir) {
     const SettingsFileTable& table = settingsFileTable(file);
     if (!table.reset) return false;
-    return writeWholeFile(settingsFilePath(file, baseDir), settingsFileContent(table.reset, table.count));
+    const QString path = settingsFilePath(file, baseDir);
+    if (!mayWriteFileAt(path)) {
+        qDebug() << "settings: not a regular file" << path << "- not reset";
+        return false;
+    }
+    return writeWholeFile(path, settingsFileContent(table.reset, table.count));
 }
 
 QStringList writeAllFactoryDefaults(const QString& baseDir) {

@@ -42,7 +42,8 @@ enum class CompletionResult {
     Complete,   // every key was there; the file was not touched
     Rewritten,  // written anew from the defaults and the values it held
     NotWritten, // keys were missing but the file could not be written
-    Unreadable, // something stands under the name that could not be read: left as it is
+    Unreadable, // something stands under the name that could not be read, or that is no
+                // regular file (a link to none or to nothing included): left as it is
 };
 
 // Makes one file hold every key of its table, keeping the values it already has.
@@ -52,8 +53,9 @@ CompletionResult completeSettingsFile(SettingsFile file, const QString& baseDir 
 // not be read is not among them, as nobody knows what it lacks.
 QStringList completeSettingsFiles(const QString& baseDir = QString());
 
-// Writes one file anew from its factory-reset defaults; false when it could not be written
-// or the file is not one the reset writes (CalFactory).
+// Writes one file anew from its factory-reset defaults; false when it could not be written,
+// something that is no regular file stands under its name (left as it is), or the file is not
+// one the reset writes (CalFactory).
 bool writeFactoryDefaults(SettingsFile file, const QString& baseDir = QString());
 // The eleven reset writers in order. Returns the relative paths that could not be written.
 QStringList writeAllFactoryDefaults(const QString& baseDir = QString());

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 inline bool writeBytes(const QString& path, const QByteArray& bytes) {
@@ -34,6 +35,7 @@ inline QStringList folderEntries(const QString& path) {
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -163,23 +165,35 @@ class OrdinaryUser {
     bool wasRoot = false;
 };
 
-// Something that is no regular file under a name the program reads: "folder", "pipe" (a FIFO)
-// or "endless" (a link to /dev/zero). Opening a FIFO for reading waits for a writer; while this
-// lives a writer stands by that lets any such reader through with `bait`, so a reader shows up
-// in opened() and in what it read, and the test goes on.
+// Something that is no regular file under a name the program reads or writes: "folder", "pipe"
+// (a FIFO), "endless" (a link to /dev/zero), or a link to a thing of the test's own, made beside
+// the name as <name>~target: "link to pipe", "link to folder", "link to device" (a character
+// device node with /dev/null's numbers, which only root may make: `made` stays false
+// elsewhere) and "dangling link" (its target never made). Opening a FIFO for reading waits for
+// a writer; while this lives a writer stands by that lets any such reader through with `bait`,
+// so a reader shows up in opened() and in what it read, and the test goes on.
 class NotAFile {
   public:
     NotAFile(const QString& where, const QString& what, const QByteArray& bait = QByteArray())
-        : path(QFile::encodeName(where)), kind(what), bytes(bait) {
-        if (kind == QLatin1String("folder"))
-            made = QDir().mkdir(where);
-        else if (kind == QLatin1String("endless"))
+        : path(QFile::encodeName(where)), target(QFile::encodeName(QFileInfo(where).absoluteFilePath()) + "~target"),
+          kind(what), bytes(bait) {
+        const bool link = kind.startsWith(QLatin1String("link to ")) || kind == QLatin1String("dangling link");
+        const QByteArray at = link ? target : path;
+        if (kind == QLatin1String("endless")) {
             made = ::symlink("/dev/zero", path.constData()) == 0;
-        else if (kind == QLatin1String("pipe") && ::mkfifo(path.constData(), 0666) == 0 &&
-                 ::chmod(path.constData(), 0666) == 0) { // past the umask: an OrdinaryUser's writer too
-            made = true;
-            writer = std::thread([this] { feedReaders(); });
+            return;
         }
+        if (kind.endsWith(QLatin1String("folder")))
+            made = ::mkdir(at.constData(), 0777) == 0;
+        else if (kind.endsWith(QLatin1String("device")))
+            made = ::mknod(at.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+        else if (kind.endsWith(QLatin1String("pipe")))
+            // Past the umask: an OrdinaryUser's writer too.
+            made = ::mkfifo(at.constData(), 0666) == 0 && ::chmod(at.constData(), 0666) == 0;
+        else if (kind == QLatin1String("dangling link"))
+            made = true;
+        if (made && link) made = ::symlink(target.constData(), path.constData()) == 0;
+        if (made && kind.endsWith(QLatin1String("pipe"))) writer = std::thread([this] { feedReaders(); });
     }
     ~NotAFile() {
         stop = true;
@@ -190,20 +204,31 @@ class NotAFile {
 
     // Someone opened the pipe for reading.
     bool opened() const { return wasOpened; }
-    // The same thing still stands under the name, not replaced by a file.
+    // The same thing still stands under the name, and a link's target as it was made: neither
+    // replaced by a file nor made where there was none.
     bool stillThere() const {
         struct stat st {};
-        if (::lstat(path.constData(), &st) != 0) return false;
-        if (kind == QLatin1String("folder")) return S_ISDIR(st.st_mode);
-        if (kind == QLatin1String("pipe")) return S_ISFIFO(st.st_mode);
-        char target[16] = {};
-        return S_ISLNK(st.st_mode) && ::readlink(path.constData(), target, sizeof target - 1) == 9 &&
-               qstrcmp(target, "/dev/zero") == 0;
+        if (kind == QLatin1String("endless")) return linksTo("/dev/zero");
+        const bool link = kind.startsWith(QLatin1String("link to ")) || kind == QLatin1String("dangling link");
+        if (link && !linksTo(target)) return false;
+        const int found = ::lstat((link ? target : path).constData(), &st);
+        if (kind == QLatin1String("dangling link")) return found != 0;
+        if (found != 0) return false;
+        if (kind.endsWith(QLatin1String("folder"))) return S_ISDIR(st.st_mode);
+        if (kind.endsWith(QLatin1String("device"))) return S_ISCHR(st.st_mode);
+        return S_ISFIFO(st.st_mode);
     }
 
     bool made = false;
 
   private:
+    bool linksTo(const QByteArray& to) const {
+        struct stat st {};
+        QByteArray got(to.size() + 1, '\0');
+        return ::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode) &&
+               ::readlink(path.constData(), got.data(), size_t(got.size())) == to.size() && got.startsWith(to);
+    }
+
     void feedReaders() {
         while (!stop) {
             // Without O_NONBLOCK this would wait for a reader; with it, it opens only once one waits.
@@ -222,6 +247,7 @@ class NotAFile {
     }
 
     QByteArray path;
+    QByteArray target;
     QString kind;
     QByteArray bytes;
     std::atomic<bool> stop{false};

@@ -288,6 +288,8 @@ class TstSettingsDefaults : public QObject {
     void unreadableFileIsLeftAlone();
     void resetWritesDefaultFiles_data();
     void resetWritesDefaultFiles();
+    void resetWritesOnlyWhereAFileMayStand_data();
+    void resetWritesOnlyWhereAFileMayStand();
     void resetLeavesFactoryCalibrationAlone();
     void resetWithoutParamWritesNothing();
     void failedWritesKeepOldFiles();
@@ -524,15 +526,22 @@ void TstSettingsDefaults::unreadableFileIsLeftAlone_data() {
     QTest::addColumn<int>("result");
 
     QTest::newRow("read, lacks a key") << "readable" << int(CompletionResult::Rewritten);
+    QTest::newRow("a link to a file that lacks a key") << "linked" << int(CompletionResult::Rewritten);
     QTest::newRow("no read permission") << "unreadable" << int(CompletionResult::Unreadable);
     QTest::newRow("folder") << "folder" << int(CompletionResult::Unreadable);
     QTest::newRow("pipe") << "pipe" << int(CompletionResult::Unreadable);
     QTest::newRow("link to /dev/zero") << "endless" << int(CompletionResult::Unreadable);
+    QTest::newRow("link to a pipe") << "link to pipe" << int(CompletionResult::Unreadable);
+    QTest::newRow("link to a folder") << "link to folder" << int(CompletionResult::Unreadable);
+    QTest::newRow("link to a device") << "link to device" << int(CompletionResult::Unreadable);
+    QTest::newRow("dangling link") << "dangling link" << int(CompletionResult::Unreadable);
 }
 
 // A file that exists but cannot be read would give an empty store, every key would look missing
-// and the user's values would be replaced by defaults: it is left as it stands. The completion
-// runs as an ordinary user who may write in Param, since root reads past permission bits.
+// and the user's values would be replaced by defaults: it is left as it stands. So is anything
+// but a regular file under the name, a link that leads nowhere too: a save would replace what a
+// link leads to, or make it. The completion runs as an ordinary user who may write in Param,
+// since root reads past permission bits.
 void TstSettingsDefaults::unreadableFileIsLeftAlone() {
 #ifndef Q_OS_UNIX
     QSKIP("needs an ordinary user and pipes");
@@ -546,7 +555,11 @@ void TstSettingsDefaults::unreadableFileIsLeftAlone() {
     const QString path = settingsFilePath(SettingsFile::Sys, base());
     const QByteArray mine("[Sys]\nAutoPower=1\nBrightness=3\n"); // lacks Backlight
     std::unique_ptr<NotAFile> odd;
-    if (under == "readable" || under == "unreadable") {
+    const QString linked = path + "~target";
+    if (under == "linked") {
+        QVERIFY(writeBytes(linked, mine));
+        QVERIFY(QFile::link(linked, path));
+    } else if (under == "readable" || under == "unreadable") {
         QVERIFY(writeBytes(path, mine));
         const QFile::Permissions readers =
             QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
@@ -554,6 +567,7 @@ void TstSettingsDefaults::unreadableFileIsLeftAlone() {
                                                 (under == "readable" ? readers : QFile::Permissions())));
     } else {
         odd = std::make_unique<NotAFile>(path, under, mine);
+        if (!odd->made && under == "link to device") QSKIP("only root makes a device node");
         QVERIFY(odd->made);
     }
 
@@ -574,10 +588,13 @@ void TstSettingsDefaults::unreadableFileIsLeftAlone() {
         QVERIFY(!odd->opened());
     } else {
         QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner));
-        QCOMPARE(readBytes(path),
-                 under == "readable" ? changed(mine, "AutoPower=1\n", "AutoPower=1\nBacklight=0\n") : mine);
+        QCOMPARE(readBytes(path), under == "unreadable" ? mine
+                                                        : changed(mine, "AutoPower=1\n", "AutoPower=1\nBacklight=0\n"));
+        QCOMPARE(QFileInfo(path).isSymLink(), under == "linked"); // the link stays, its file completed
     }
-    QCOMPARE(folderEntries(inBase("Param")).size(), kSettingsFileCount); // no temporary file left
+    // No temporary file left: the twelve names and a link's target.
+    const QStringList entries = folderEntries(inBase("Param"));
+    QCOMPARE(entries.size(), kSettingsFileCount + (QFileInfo::exists(linked) ? 1 : 0));
 #endif
 }
 
@@ -598,6 +615,66 @@ void TstSettingsDefaults::resetWritesDefaultFiles() {
     // Whatever the file held, and whether or not it existed, it ends up as the defaults.
     QCOMPARE(resetNotWritten, QStringList());
     QCOMPARE(readBytes(resetDir->filePath(path)), expected);
+}
+
+void TstSettingsDefaults::resetWritesOnlyWhereAFileMayStand_data() {
+    QTest::addColumn<QString>("under"); // "nothing", "file", "linked" (a link to a file) or a NotAFile kind
+    QTest::addColumn<bool>("written");
+    QTest::newRow("nothing") << "nothing" << true;
+    QTest::newRow("a file") << "file" << true;
+    QTest::newRow("a link to a file") << "linked" << true;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("pipe") << "pipe" << false;
+    QTest::newRow("link to a pipe") << "link to pipe" << false;
+    QTest::newRow("link to a folder") << "link to folder" << false;
+    QTest::newRow("link to a device") << "link to device" << false;
+    QTest::newRow("dangling link") << "dangling link" << false;
+}
+
+// A save renames its new file over what the name leads to: the reset writes only where the
+// name holds nothing at all, a regular file or a link to one. Anything else stays as it stands,
+// a link's target included, and the file is among those not written; the others are written.
+void TstSettingsDefaults::resetWritesOnlyWhereAFileMayStand() {
+#ifndef Q_OS_UNIX
+    QSKIP("needs pipes and links");
+#else
+    QFETCH(QString, under);
+    QFETCH(bool, written);
+    makeParam();
+    const QString path = settingsFilePath(SettingsFile::Sys, base());
+    const QString linked = path + "~target";
+    const QByteArray mine("[Sys]\nAutoPower=1\n");
+    std::unique_ptr<NotAFile> odd;
+    if (under == "file") {
+        QVERIFY(writeBytes(path, mine));
+    } else if (under == "linked") {
+        QVERIFY(writeBytes(linked, mine));
+        QVERIFY(QFile::link(linked, path));
+    } else if (under != "nothing") {
+        odd = std::make_unique<NotAFile>(path, under);
+        if (!odd->made && under == "link to device") QSKIP("only root makes a device node");
+        QVERIFY(odd->made);
+    }
+
+    QStringList notWritten{"not run"};
+    {
+        TimeLimit limit(10000, "a reset over something that is no file");
+        notWritten = writeAllFactoryDefaults(base());
+    }
+    if (odd) {
+        QVERIFY(odd->stillThere());
+        QVERIFY(!odd->opened());
+    } else {
+        QCOMPARE(readBytes(path), kSysFile);
+        QCOMPARE(QFileInfo(path).isSymLink(), under == "linked");
+    }
+    QCOMPARE(notWritten, written ? QStringList() : QStringList{"Param/Sys.ini"});
+    // The other ten are written all the same, and no temporary file is left.
+    const QStringList entries = folderEntries(inBase("Param"));
+    QCOMPARE(entries.size(), kSettingsFileCount - 1 + (QFileInfo::exists(linked) ? 1 : 0));
+    QCOMPARE(readBytes(inBase("Param/Leq_Setup.ini")), settingsFileContent(settingsFileTable(SettingsFile::Leq).reset,
+                                                                          settingsFileTable(SettingsFile::Leq).count));
+#endif
 }
 
 void TstSettingsDefaults::resetLeavesFactoryCalibrationAlone() {
