@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang, address and undefined-behaviour checks in
-# build-fuzz and runs one for SECONDS (default 600) from a seed corpus: TARGET "dispatch"
+# Builds one libFuzzer target with clang, address and undefined-behaviour checks in
+# build-fuzz and runs it for SECONDS (default 600) from a seed corpus: TARGET "dispatch"
 # (the default: packets through the main window) or "resultfiles" (result and settings files
 # through their readers).
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET]
