@@ -104,7 +104,8 @@ QList<Packet> reportPackets(int mode, bool second) {
 }
 
 // The name of each mode, by mode - 1: its rows' names, and before a "." its window's effects.
-const char* const kModeNames[] = {"RTA", "FFT", "RT60", "THD+N", "Meter", "Phase", "Scope", "Polarity", "Leq"};
+const char* const kModeNames[] = {"RTA",   "FFT",   "RT60",     "THD+N", "Meter",
+                                  "Phase", "Scope", "Polarity", "Leq"};
 
 QString effectPrefix(int mode) {
     return QString::fromLatin1(kModeNames[mode - 1]) + QLatin1Char('.');

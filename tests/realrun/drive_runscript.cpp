@@ -68,8 +68,8 @@ bool makeStandInRepo(const QString& root, const QString& scriptName) {
 
 // A test list for ctest in `folder`: one test that passes or fails under `name`.
 bool writeTestList(const QString& folder, const char* name, bool passes) {
-    return writeBytes(folder + "/CTestTestfile.cmake", QByteArray("add_test(") + name + (passes ? " /bin/true)\n"
-                                                                                             : " /bin/false)\n"));
+    return writeBytes(folder + "/CTestTestfile.cmake",
+                      QByteArray("add_test(") + name + (passes ? " /bin/true)\n" : " /bin/false)\n"));
 }
 
 // A script run to its end in `dir` with `env`: its exit code, or -1 when it did not end.
@@ -140,14 +140,15 @@ class DriveRunScript : public QObject {
                                     << QStringList() << true;
         QTest::newRow("empty XDG_DATA_HOME")
             << int(Default) << int(XdgEmpty) << int(NoName) << false << int(ByPath) << QStringList() << true;
-        QTest::newRow("relative XDG_DATA_HOME")
-            << int(Default) << int(XdgRelative) << int(NoName) << false << int(ByPath) << QStringList() << true;
-        QTest::newRow("XDG_DATA_HOME")
-            << int(FromXdg) << int(XdgAbsolute) << int(NoName) << false << int(ByPath) << QStringList() << true;
+        QTest::newRow("relative XDG_DATA_HOME") << int(Default) << int(XdgRelative) << int(NoName) << false
+                                                << int(ByPath) << QStringList() << true;
+        QTest::newRow("XDG_DATA_HOME") << int(FromXdg) << int(XdgAbsolute) << int(NoName) << false
+                                       << int(ByPath) << QStringList() << true;
         QTest::newRow("named folder before XDG_DATA_HOME")
-            << int(Named) << int(XdgAbsolute) << int(NameAbsolute) << false << int(ByPath) << QStringList() << true;
-        QTest::newRow("named folder already in use")
-            << int(Named) << int(XdgUnset) << int(NameAbsolute) << true << int(ByPath) << QStringList() << true;
+            << int(Named) << int(XdgAbsolute) << int(NameAbsolute) << false << int(ByPath) << QStringList()
+            << true;
+        QTest::newRow("named folder already in use") << int(Named) << int(XdgUnset) << int(NameAbsolute)
+                                                     << true << int(ByPath) << QStringList() << true;
         QTest::newRow("README command with CDPATH exported")
             << int(Named) << int(XdgUnset) << int(NameRelative) << false << int(FromRepoWithCdpath)
             << QStringList() << true;
@@ -155,8 +156,8 @@ class DriveRunScript : public QObject {
             << int(Default) << int(XdgUnset) << int(NoName) << false << int(ByPath)
             << QStringList{QStringLiteral("-name"), QStringLiteral("my panel run")} << true;
         // The named folder is all the script needs: no home is worked out.
-        QTest::newRow("named folder without HOME")
-            << int(Named) << int(XdgUnset) << int(NameAbsolute) << false << int(ByPath) << QStringList() << false;
+        QTest::newRow("named folder without HOME") << int(Named) << int(XdgUnset) << int(NameAbsolute)
+                                                   << false << int(ByPath) << QStringList() << false;
     }
 
     void startsInItsOwnFolder() {

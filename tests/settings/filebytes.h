@@ -175,9 +175,10 @@ class OrdinaryUser {
 class NotAFile {
   public:
     NotAFile(const QString& where, const QString& what, const QByteArray& bait = QByteArray())
-        : path(QFile::encodeName(where)), target(QFile::encodeName(QFileInfo(where).absoluteFilePath()) + "~target"),
-          kind(what), bytes(bait) {
-        const bool link = kind.startsWith(QLatin1String("link to ")) || kind == QLatin1String("dangling link");
+        : path(QFile::encodeName(where)),
+          target(QFile::encodeName(QFileInfo(where).absoluteFilePath()) + "~target"), kind(what),
+          bytes(bait) {
+        const bool link = isLink();
         const QByteArray at = link ? target : path;
         if (kind == QLatin1String("endless")) {
             made = ::symlink("/dev/zero", path.constData()) == 0;
@@ -209,7 +210,7 @@ class NotAFile {
     bool stillThere() const {
         struct stat st {};
         if (kind == QLatin1String("endless")) return linksTo("/dev/zero");
-        const bool link = kind.startsWith(QLatin1String("link to ")) || kind == QLatin1String("dangling link");
+        const bool link = isLink();
         if (link && !linksTo(target)) return false;
         const int found = ::lstat((link ? target : path).constData(), &st);
         if (kind == QLatin1String("dangling link")) return found != 0;
@@ -222,11 +223,16 @@ class NotAFile {
     bool made = false;
 
   private:
+    // A link to a thing of the test's own (not "endless").
+    bool isLink() const {
+        return kind.startsWith(QLatin1String("link to ")) || kind == QLatin1String("dangling link");
+    }
     bool linksTo(const QByteArray& to) const {
         struct stat st {};
         QByteArray got(to.size() + 1, '\0');
         return ::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode) &&
-               ::readlink(path.constData(), got.data(), size_t(got.size())) == to.size() && got.startsWith(to);
+               ::readlink(path.constData(), got.data(), size_t(got.size())) == to.size() &&
+               got.startsWith(to);
     }
 
     void feedReaders() {

@@ -588,8 +588,8 @@ void TstSettingsDefaults::unreadableFileIsLeftAlone() {
         QVERIFY(!odd->opened());
     } else {
         QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner));
-        QCOMPARE(readBytes(path), under == "unreadable" ? mine
-                                                        : changed(mine, "AutoPower=1\n", "AutoPower=1\nBacklight=0\n"));
+        QCOMPARE(readBytes(path),
+                 under == "unreadable" ? mine : changed(mine, "AutoPower=1\n", "AutoPower=1\nBacklight=0\n"));
         QCOMPARE(QFileInfo(path).isSymLink(), under == "linked"); // the link stays, its file completed
     }
     // No temporary file left: the twelve names and a link's target.
@@ -672,8 +672,9 @@ void TstSettingsDefaults::resetWritesOnlyWhereAFileMayStand() {
     // The other ten are written all the same, and no temporary file is left.
     const QStringList entries = folderEntries(inBase("Param"));
     QCOMPARE(entries.size(), kSettingsFileCount - 1 + (QFileInfo::exists(linked) ? 1 : 0));
-    QCOMPARE(readBytes(inBase("Param/Leq_Setup.ini")), settingsFileContent(settingsFileTable(SettingsFile::Leq).reset,
-                                                                          settingsFileTable(SettingsFile::Leq).count));
+    QCOMPARE(readBytes(inBase("Param/Leq_Setup.ini")),
+             settingsFileContent(settingsFileTable(SettingsFile::Leq).reset,
+                                 settingsFileTable(SettingsFile::Leq).count));
 #endif
 }
 

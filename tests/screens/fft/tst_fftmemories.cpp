@@ -417,13 +417,18 @@ class TstFftMemories : public QObject {
     void saveWritesThePcCopy_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("told");
-        const QString ownName = QStringLiteral("was not written: the program keeps that name for a file of its own");
+        const QString ownName =
+            QStringLiteral("was not written: the program keeps that name for a file of its own");
         QTest::newRow("a typed name") << "hall1" << QString();
         QTest::newRow("a name unsafe for a PC path")
-            << "MY FILE" << "The PC copy of MY FILE was not written: the name has a character a PC copy does not take";
-        QTest::newRow("the program's memory list") << "tmp.dat" << "The PC copy of tmp.dat " + ownName;
-        QTest::newRow("the program's memory list, capitals") << "TMP.DAT" << "The PC copy of TMP.DAT " + ownName;
-        QTest::newRow("the clock's date file") << "date.tmp" << "The PC copy of date.tmp " + ownName;
+            << "MY FILE"
+            << "The PC copy of MY FILE was not written: the name has a character a PC copy does not take";
+        QTest::newRow("the program's memory list") << "tmp.dat"
+                                                   << "The PC copy of tmp.dat " + ownName;
+        QTest::newRow("the program's memory list, capitals") << "TMP.DAT"
+                                                             << "The PC copy of TMP.DAT " + ownName;
+        QTest::newRow("the clock's date file") << "date.tmp"
+                                               << "The PC copy of date.tmp " + ownName;
     }
     void saveWritesThePcCopy() {
         QFETCH(QString, name);

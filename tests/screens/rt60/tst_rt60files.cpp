@@ -195,7 +195,8 @@ class TstRt60Files : public QObject {
         row("SAVE onto the clock's date file", "save", "date.tmp", confirmed("date.tmp"), 0, "", "kept",
             "The PC copy of date.tmp was not written: the program keeps that name for a file of its own");
         row("LOAD of the memory list file", "load", "tmp.dat", confirmed("tmp.dat"), 0, "", "list", silent);
-        row("LOAD of the clock's date file", "load", "date.tmp", confirmed("date.tmp"), 0, "", "kept", silent);
+        row("LOAD of the clock's date file", "load", "date.tmp", confirmed("date.tmp"), 0, "", "kept",
+            silent);
         row("LOAD, the PC holds a copy", "load", "hall", confirmed("hall"), 1, "file:hall", "result", silent);
         row("LOAD, the PC's copy has CRLF lines", "load", "crlf", confirmed("crlf"), 1, "file:crlf", "result",
             silent);
