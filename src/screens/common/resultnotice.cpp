@@ -31,14 +31,19 @@ void showResultNotice(QMessageBox*& box, QWidget* parent, const char* screen, co
     box->show();
 }
 
-QString savedCopyNotWrittenText(ResultWrite outcome, const QString& name) {
+void saveResultCopy(QMessageBox*& box, QWidget* parent, const char* screen, const QString& name,
+                    const std::function<ResultWrite(const QString&)>& write) {
+    // The name came from the keyboard or the instrument's list. The memory dialog lets no name
+    // past that is empty, longer than the name field or starts with ".": what else makes a
+    // name unsafe is a character.
+    if (!isPcCopyName(name)) {
+        qDebug() << screen << "no PC copy of" << name << "is written: not a safe file name";
+        const char* text = isProgramFileName(name) ? kProgramNameText : kNameCharacterText;
+        showResultNotice(box, parent, screen, QString::fromLatin1(text).arg(name));
+        return;
+    }
+    const ResultWrite outcome = write(name);
+    if (outcome == ResultWrite::Written) return;
     const char* text = outcome == ResultWrite::Refused ? kCopyRefusedText : kCopyFailedText;
-    return QString::fromLatin1(text).arg(name, QDir::currentPath());
-}
-
-QString savedCopyNameRefusedText(const QString& name) {
-    // The memory dialog lets no name past that is empty, longer than the name field or starts
-    // with ".": what else makes a name unsafe is a character.
-    const char* text = isProgramFileName(name) ? kProgramNameText : kNameCharacterText;
-    return QString::fromLatin1(text).arg(name);
+    showResultNotice(box, parent, screen, QString::fromLatin1(text).arg(name, QDir::currentPath()));
 }

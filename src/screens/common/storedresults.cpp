@@ -249,17 +249,8 @@ void StoredResults::pollFileDialog() {
 }
 
 void StoredResults::savePcCopy(const QString& name) {
-    // The name came from the keyboard or the instrument's list: it becomes a PC path only when
-    // it is safe and names none of the program's own files.
-    // The instrument's answer is the same either way; the user asked for this copy, so a
-    // refused name, a refusal (traced by writePcFile) or a failure is told.
-    if (!isPcCopyName(name)) {
-        qDebug() << cfg.screen << "no PC copy of" << name << "is written: not a safe file name";
-        tell(savedCopyNameRefusedText(name));
-        return;
-    }
-    const ResultWrite outcome = writePcFile(name);
-    if (outcome != ResultWrite::Written) tell(savedCopyNotWrittenText(outcome, name));
+    // Refused copies are traced by writePcFile.
+    saveResultCopy(notice, &w, cfg.screen, name, [this](const QString& path) { return writePcFile(path); });
 }
 
 bool StoredResults::readPcCopy(const QString& name) {

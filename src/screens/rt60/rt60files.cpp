@@ -87,15 +87,8 @@ void Rt60Files::poll() {
 // ---- SAVE and LOAD ------------------------------------------------------------------------
 
 void Rt60Files::savePcCopy(const QString& name) {
-    // The instrument's answer is the same either way; the user asked for this copy.
-    if (!isPcCopyName(name)) {
-        qDebug() << "RT60: no PC copy of" << name << "(not a name for a PC file)";
-        showResultNotice(notice, &w, "RT60", savedCopyNameRefusedText(name));
-        return;
-    }
-    const Rt60WriteResult outcome = writeRt60ResultFile(name, current());
-    if (outcome != Rt60WriteResult::Written)
-        showResultNotice(notice, &w, "RT60", savedCopyNotWrittenText(outcome, name));
+    saveResultCopy(notice, &w, "RT60", name,
+                   [this](const QString& path) { return writeRt60ResultFile(path, current()); });
 }
 
 void Rt60Files::load(int storage, const QString& name) {
