@@ -110,6 +110,15 @@ const char* const kModeNames[] = {"RTA",   "FFT",   "RT60",     "THD+N", "Meter"
 QString effectPrefix(int mode) {
     return QString::fromLatin1(kModeNames[mode - 1]) + QLatin1Char('.');
 }
+
+// What the rig's main window shows of one mode's window.
+State windowEffects(DispatchRig& r, int mode) {
+    const QString prefix = effectPrefix(mode);
+    State out;
+    for (auto [key, value] : dispatchtest::effects(*r.w).asKeyValueRange())
+        if (key.startsWith(prefix)) out[key] = value;
+    return out;
+}
 // The generator-state code of each mode, by mode - 1.
 constexpr int kSgStateCode[] = {15, 15, 15, 33, 40, 40, 40, 40, 40};
 
@@ -473,7 +482,6 @@ class TstDispatchOpeners : public QObject {
     void eachModeIsHandedOnlyItsOwnReports() {
         QFETCH(int, mode);
         QFETCH(bool, ownReports);
-        const QString prefix = effectPrefix(mode);
         auto opened = [&](bool others) {
             DispatchRig r;
             if (ownReports)
@@ -485,10 +493,7 @@ class TstDispatchOpeners : public QObject {
                         for (const Packet& p : reportPackets(other, true))
                             r.send(p);
             r.send(mode, kCodeModeEntered);
-            State shown;
-            for (auto [key, value] : dispatchtest::effects(*r.w).asKeyValueRange())
-                if (key.startsWith(prefix)) shown[key] = value;
-            return shown;
+            return windowEffects(r, mode);
         };
         const State alone = opened(false);
         QVERIFY(!alone.isEmpty());
@@ -597,20 +602,17 @@ class TstDispatchOpeners : public QObject {
     void aFirstGeneratorReportWithoutAWaveformLeavesTheStartState() {
         QFETCH(int, mode);
         QFETCH(bool, openFirst);
-        const QString prefix = effectPrefix(mode);
         auto opened = [&](bool report) {
             DispatchRig r;
             if (openFirst) r.send(mode, kCodeModeEntered);
             if (report) r.send(mode, kSgStateCode[mode - 1], le32({7, 0, 0, 20, 10}));
             r.send(mode, kCodeModeEntered);
-            State out;
-            for (auto [key, value] : dispatchtest::effects(*r.w).asKeyValueRange())
-                if (key.startsWith(prefix)) out[key] = value;
+            State out = windowEffects(r, mode);
             out["sgStateReceived"] = QString::number(r.w->deviceState.sgStateReceived);
             return out;
         };
         const State start = opened(false);
-        QVERIFY(start.contains(prefix + QStringLiteral("sg")));
+        QVERIFY(start.contains(effectPrefix(mode) + QStringLiteral("sg")));
         const QString nl = QStringLiteral("\n");
         QCOMPARE(changes(start, opened(true)).join(nl), QString());
     }
