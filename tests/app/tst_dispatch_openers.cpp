@@ -119,6 +119,7 @@ State windowEffects(DispatchRig& r, int mode) {
         if (key.startsWith(prefix)) out[key] = value;
     return out;
 }
+
 // The generator-state code of each mode, by mode - 1.
 constexpr int kSgStateCode[] = {15, 15, 15, 33, 40, 40, 40, 40, 40};
 

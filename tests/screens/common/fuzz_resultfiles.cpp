@@ -63,37 +63,37 @@ void expectLevels(const double* levels, int count, const char* what) {
         expect(std::isfinite(levels[i]), what, i, levels[i]);
 }
 
+// What the RTA and FFT readers share: every setting one of its choices, the ranges inside
+// their tables, the cursors on one of `cursorCount` bands or columns or none, finite levels.
+template <class Snapshot>
+void checkSpectrum(const Snapshot& r, const char* screen, bool (*optionValid)(int, int), int settingCount,
+                   int cursorCount, int levelCount) {
+    const auto what = [screen](const char* item) { return QByteArray(screen) + ' ' + item; };
+    for (int s = 0; s < settingCount; ++s)
+        expect(optionValid(s, r.setup[s]), what("setting").constData(), s, r.setup[s]);
+    expect(r.MicRange >= 0 && r.MicRange <= rangeIndexLimit(0), what("MicRange").constData(), 0, r.MicRange);
+    expect(r.LineRange >= 0 && r.LineRange <= rangeIndexLimit(1), what("LineRange").constData(), 0,
+           r.LineRange);
+    for (int cursor : {r.ch1Cursor, r.ch2Cursor})
+        expect(cursor >= -1 && cursor < cursorCount, what("cursor").constData(), 0, cursor);
+    for (int c = 0; c < 2; ++c) {
+        expect(std::isfinite(r.detectedLevel[c]), what("detected level").constData(), c, r.detectedLevel[c]);
+        expectLevels(r.levels[c], levelCount, what("level").constData());
+        expectLevels(r.peakLevels[c], levelCount, what("peak level").constData());
+    }
+}
+
 void checkRta(const QString& path) {
     RtaSnapshot r;
-    if (!readRtaResultFile(path, &r)) return;
-    for (int s = 0; s < kRtaSettingCount; ++s)
-        expect(rtaOptionValid(s, r.setup[s]), "RTA setting", s, r.setup[s]);
-    expect(r.MicRange >= 0 && r.MicRange <= rangeIndexLimit(0), "RTA MicRange", 0, r.MicRange);
-    expect(r.LineRange >= 0 && r.LineRange <= rangeIndexLimit(1), "RTA LineRange", 0, r.LineRange);
-    for (int cursor : {r.ch1Cursor, r.ch2Cursor})
-        expect(cursor >= -1 && cursor < kRtaBandCount, "RTA cursor", 0, cursor);
-    for (int c = 0; c < 2; ++c) {
-        expect(std::isfinite(r.detectedLevel[c]), "RTA detected level", c, r.detectedLevel[c]);
-        expectLevels(r.levels[c], kRtaBandCount, "RTA level");
-        expectLevels(r.peakLevels[c], kRtaBandCount, "RTA peak level");
-    }
+    if (readRtaResultFile(path, &r))
+        checkSpectrum(r, "RTA", rtaOptionValid, kRtaSettingCount, kRtaBandCount, kRtaBandCount);
 }
 
 void checkFft(const QString& path) {
     FftSnapshot r;
     if (!readFftResultFile(path, &r)) return;
-    for (int s = 0; s < kFftSettingCount; ++s)
-        expect(fftOptionValid(s, r.setup[s]), "FFT setting", s, r.setup[s]);
-    expect(r.MicRange >= 0 && r.MicRange <= rangeIndexLimit(0), "FFT MicRange", 0, r.MicRange);
-    expect(r.LineRange >= 0 && r.LineRange <= rangeIndexLimit(1), "FFT LineRange", 0, r.LineRange);
-    for (int cursor : {r.ch1Cursor, r.ch2Cursor})
-        expect(cursor >= -1 && cursor < kFftColumnCount, "FFT cursor", 0, cursor);
+    checkSpectrum(r, "FFT", fftOptionValid, kFftSettingCount, kFftColumnCount, kFftBinCount);
     expect(r.xPage == 0 || r.xPage == 1, "FFT page", 0, r.xPage);
-    for (int c = 0; c < 2; ++c) {
-        expect(std::isfinite(r.detectedLevel[c]), "FFT detected level", c, r.detectedLevel[c]);
-        expectLevels(r.levels[c], kFftBinCount, "FFT level");
-        expectLevels(r.peakLevels[c], kFftBinCount, "FFT peak level");
-    }
 }
 
 void checkRt60(const QString& path) {
